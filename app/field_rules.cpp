@@ -1,0 +1,179 @@
+#include "app/field_rules.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool has_white_space(const QString& value)
+{
+    return std::any_of(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
+}
+
+bool all_decimal_digits(const QString& value)
+{
+    return std::all_of(value.begin(), value.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QString decimal_digits(const QString& value)
+{
+    QString digits;
+    for (const QChar c : value) {
+        if (c.isDigit())
+            digits += c;
+    }
+    return digits;
+}
+
+// Rewrites the digits as groups joined by hyphens, e.g. 3-3-4 for a phone.
+QString hyphenated(const QString& digits, std::initializer_list<int> group_sizes)
+{
+    QStringList groups;
+    int start = 0;
+    for (const int size : group_sizes) {
+        groups << digits.mid(start, size);
+        start += size;
+    }
+    return groups.join(QLatin1Char('-'));
+}
+
+QString without_generation_suffix(const QString& name)
+{
+    // The suffix must stand apart from the name; "Smith2nd" keeps its digits.
+    static const QRegularExpression suffix(
+        QStringLiteral(R"(\s+(?:jr|sr|ii|iii|iv|v|1st|2nd|3rd|4th)\z)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = suffix.match(name);
+    return match.hasMatch() ? name.left(match.capturedStart()) : name;
+}
+
+std::optional<QString> blank_or_spaced_problem(const QString& value, const QString& blank_message,
+                                               const QString& spaces_message)
+{
+    if (value.isEmpty())
+        return blank_message;
+    if (has_white_space(value))
+        return spaces_message;
+    return std::nullopt;
+}
+
+ConvertedField refused(const QString& text, const QString& message)
+{
+    return {false, text, message};
+}
+
+}
+
+std::optional<QString> identifier_problem(const QString& value)
+{
+    return blank_or_spaced_problem(value, QStringLiteral("Identifier cannot be blank!"),
+                                   QStringLiteral("Identifier cannot have spaces!"));
+}
+
+std::optional<QString> password_problem(const QString& value)
+{
+    return blank_or_spaced_problem(value, QStringLiteral("Password cannot be blank!"),
+                                   QStringLiteral("Password cannot have spaces!"));
+}
+
+std::optional<QString> no_blank_name_problem(const QString& value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("Name cannot be blank!");
+    return std::nullopt;
+}
+
+std::optional<QString> name_digits_problem(const QString& value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("Cannot be blank!");
+    if (!decimal_digits(without_generation_suffix(value)).isEmpty())
+        return QStringLiteral("Digits are not allowed in a name except valid suffixes.");
+    return std::nullopt;
+}
+
+std::optional<QString> need_name_problem(const QString& value)
+{
+    if (auto problem = no_blank_name_problem(value))
+        return problem;
+    return name_digits_problem(value);
+}
+
+std::optional<QString> digits_problem(const QString& value)
+{
+    if (value.isEmpty())
+        return QStringLiteral("Cannot be blank!");
+    if (!all_decimal_digits(value))
+        return QStringLiteral("Must be digits only!");
+    return std::nullopt;
+}
+
+std::optional<QString> digits_or_blank_problem(const QString& value)
+{
+    if (!all_decimal_digits(value))
+        return QStringLiteral("Must be digits or blank!");
+    return std::nullopt;
+}
+
+std::optional<QString> email_problem(const QString& value)
+{
+    static const QRegularExpression address(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"([A-Za-z0-9_.+-]+@[A-Za-z0-9-]+\.[A-Za-z0-9.-]+)")));
+    if (value.isEmpty() || address.match(value).hasMatch())
+        return std::nullopt;
+    return QStringLiteral("Need valid email, or leave blank!");
+}
+
+ConvertedField convert_phone(const QString& value)
+{
+    if (value.isEmpty())
+        return {true, QString(), std::nullopt};
+    static const QRegularExpression digits_and_dashes(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9-]+")));
+    if (!digits_and_dashes.match(value).hasMatch())
+        return refused(value, QStringLiteral("Phone number may contain only digits and dashes!"));
+    const QString digits = QString(value).remove(QLatin1Char('-'));
+    if (digits.size() != 10)
+        return refused(value, QStringLiteral("Must enter a 10 digit phone number!"));
+    return {true, hyphenated(digits, {3, 3, 4}), std::nullopt};
+}
+
+ConvertedField convert_date(const QString& value)
+{
+    QString text = value.trimmed();
+    if (text.isEmpty())
+        return refused(QString(), QStringLiteral("Must have valid date!"));
+    const QString digits = decimal_digits(text);
+    if (digits.size() == 8)
+        text = hyphenated(digits, {2, 2, 4});
+
+    static const QRegularExpression date_form(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{2})-([0-9]{2})-([0-9]{4})")));
+    const QRegularExpressionMatch parts = date_form.match(text);
+    if (!parts.hasMatch())
+        return refused(text, QStringLiteral("Date must be in MM-DD-YYYY format!"));
+
+    const int month = parts.captured(1).toInt();
+    const int day = parts.captured(2).toInt();
+    const int year = parts.captured(3).toInt();
+    if (year < 1 || !QDate(year, month, day).isValid())
+        return refused(text, QStringLiteral("Enter date as MM-DD-YYYY"));
+    return {true, text, std::nullopt};
+}
+
+QString format_phone_on_leave(const QString& text)
+{
+    const QString digits = decimal_digits(text);
+    return digits.size() == 10 ? hyphenated(digits, {3, 3, 4}) : text;
+}
+
+// A blank field has no digits, so it is left as it is.
+QString format_date_on_leave(const QString& text)
+{
+    const QString digits = decimal_digits(text);
+    return digits.size() == 8 ? hyphenated(digits, {2, 2, 4}) : text;
+}
