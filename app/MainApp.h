@@ -1,0 +1,196 @@
+#pragma once
+
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "app/login_state.h"
+#include "app/password_hash.h"
+#include "app/record_store.h"
+#include "app/shell.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <utility>
+
+class Ui_MainWindow;
+class BlueLabel;
+class Combobox;
+class Entry;
+class PlainText;
+class QLabel;
+class QWidget;
+
+// What the application object needs from the world; production and tests fill it
+// differently.
+struct MainAppServices {
+    Dialogs& dialogs;
+    Shell& shell;
+    Clock& clock;
+    std::mt19937_64& random;
+    std::filesystem::path program_dir;    // pictures and installation settings
+    std::filesystem::path documents_dir;  // the user's Documents folder
+    PasswordHasher::Cost password_cost = PasswordHasher::Cost::Interactive;
+    // Ends the program after a folder-access failure; by default closes the window and
+    // quits the event loop.
+    std::function<void()> close_program;
+};
+
+// The application object and the one main window: every operation of every screen.
+class MainApp : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* APP_NAME = "Velmora";
+    static constexpr const char* APP_VERSION = "3.0";
+
+    explicit MainApp(MainAppServices services);
+    ~MainApp() override;
+
+    Ui_MainWindow* ui;
+    LoginState state;
+
+    // Record files and folders.
+    std::filesystem::path get_documents_dir();
+    std::filesystem::path get_data_dir();
+    std::filesystem::path get_reports_dir(const QString& admin_id);
+    std::filesystem::path get_data_path(const QString& base_name);
+    std::filesystem::path get_report_path(const QString& admin_id, const QString& report_name);
+    void show_doc_folder_error(const QString& folder, const QString& failure);
+    RecordList load_list(const QString& base_name);
+    void save_list(const QString& base_name, const RecordList& records);
+    RecordList open_read_sponsor();
+    RecordList open_read_season();
+    RecordList open_read_member();
+    RecordList open_read_kids();
+    RecordList open_read_participant();
+
+    // Login and logout.
+    void login();
+    void logout();
+
+    // Validators: "True" or "False", and (1 or 0, text) for the converting ones.
+    QString val_identifier(const QString& value);
+    QString val_password(const QString& value);
+    QString val_no_blank_name(const QString& value);
+    QString val_no_name_digits(const QString& value);
+    QString val_need_name(const QString& value);
+    QString val_must_be_digits(const QString& value);
+    QString val_must_be_digits_or_blank(const QString& value);
+    QString val_email_address(const QString& value);
+    std::pair<int, QString> val_phone_num(const QString& value);
+    std::pair<int, QString> val_date(const QString& value);
+
+    // Reporting and field services.
+    void report_error(const QString& message);
+    void set_inline_error(BlueLabel* label, const QString& message);
+    void clear_inline_error(BlueLabel* label);
+    bool validation_focus(QWidget* field);
+    int current_tab() const;
+    void set_readonly_entry(Entry* field, const QString& value);
+    void _limit_text(PlainText* box, QLabel* counter, int maximum);
+    void copy_entry(Entry* field);
+
+    // Key lookups and focus-out handlers.
+    QString echo_sponsor_name(const QString& sponsor_id);
+    QString echo_season_name(const QString& sponsor_id, const QString& season_id);
+    QStringList lookup_member_names(const QString& sponsor_id, const QString& sort_name);
+    bool _on_admin_focus_out(Entry* field, BlueLabel* label);
+    bool _on_sponsor_focus_out(Entry* field, Entry* echo, BlueLabel* label, bool must_exist = true);
+    bool _on_season_focus_out(Entry* field, Entry* sponsor_field, Entry* season_name, BlueLabel* label,
+        bool must_exist = true);
+    void _on_sortname_focus_out(Entry* field, Entry* sponsor_field, Entry* name1, Entry* name2, Entry* name3);
+    void _on_phone_focus_out(Entry* field);
+    void _on_date_focus_out(Entry* field);
+
+    // Administrator screen (2).
+    void show_administrator_tab(bool reset = true);
+    void clear_administrator_screen();
+    void add_admin_data();
+    void find_admin_data();
+    void update_admin_data();
+    void delete_admin_data();
+
+    // Sponsor screen (3).
+    void show_sponsor_tab(bool reset = true);
+    void clear_sponsor_screen();
+    void restore_sponsor_context();
+    void add_sponsor_data();
+    void find_sponsor_data();
+    void next_sponsor_data();
+    void back_sponsor_data();
+    void update_sponsor_data();
+    void delete_sponsor_data();
+
+    // Season screen (4).
+    void show_season_tab(bool reset = true);
+    void clear_season_screen();
+    void restore_season_context();
+    void add_season_data();
+    void find_season_data();
+    void next_season_data();
+    void back_season_data();
+    void update_season_data();
+    void delete_season_data();
+
+    // Member screen (5).
+    void show_member_tab(bool reset = true);
+    void clear_member_screen();
+    void restore_member_context();
+    void add_member_data();
+    void find_member_data();
+    void next_member_data();
+    void back_member_data();
+    void update_member_data();
+    void delete_member_data();
+
+    // Kids screen (6).
+    void show_kids_tab(bool reset = true);
+    void clear_kids_screen();
+    void restore_kids_context();
+    void add_kids_data();
+    void find_kids_data();
+    void next_kids_data();
+    void back_kids_data();
+    void update_kids_data();
+    void delete_kids_data();
+
+    // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
+    void show_upload_member_tab(bool reset = true);
+    void show_member_roster_tab(bool reset = true);
+    void show_participant_tab(bool reset = true);
+    void show_create_participants_tab(bool reset = true);
+    void show_upload_participant_history_tab(bool reset = true);
+    void show_randomize_participants_tab(bool reset = true);
+    void show_assign_participants_tab(bool reset = true);
+    void show_participant_name_roster_tab(bool reset = true);
+    void show_participant_group_roster_tab(bool reset = true);
+    void show_participant_name_tags_tab(bool reset = true);
+    void show_participant_handout_text_tab(bool reset = true);
+    void show_participant_handouts_tab(bool reset = true);
+    void show_season_signup_tab(bool reset = true);
+    void show_email_participant_handouts_tab(bool reset = true);
+
+    Dialogs& dialogs() { return services_.dialogs; }
+    Clock& clock() { return services_.clock; }
+    Shell& shell() { return services_.shell; }
+    std::mt19937_64& random() { return services_.random; }
+    const PasswordHasher& password_hasher() const { return hasher_; }
+
+private:
+    void load_pictures();
+    void connect_operations();
+    // Each screen connects its own buttons and focus-out handlers.
+    void wire_administrator_screen();
+    void wire_sponsor_screen();
+    void wire_season_screen();
+    void wire_member_screen();
+    void wire_kids_screen();
+    void show_pending_screen(int index, BlueLabel* prompt);
+    QString today_text() const;
+
+    MainAppServices services_;
+    PasswordHasher hasher_;
+    RecordStore store_;
+};

@@ -1,0 +1,86 @@
+#include "app/MainApp.h"
+
+#include "app/text.h"
+
+#include <QStringList>
+
+namespace {
+QString path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+}
+
+std::filesystem::path MainApp::get_documents_dir() { return store_.documents_dir(); }
+
+std::filesystem::path MainApp::get_data_dir() { return store_.data_dir(); }
+
+std::filesystem::path MainApp::get_reports_dir(const QString& admin_id) { return store_.reports_dir(to_std(admin_id)); }
+
+std::filesystem::path MainApp::get_data_path(const QString& base_name)
+{
+    try {
+        return store_.data_path(to_std(base_name));
+    } catch (const FolderAccessFailure& failure) {
+        show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
+        services_.close_program();
+        throw;
+    }
+}
+
+std::filesystem::path MainApp::get_report_path(const QString& admin_id, const QString& report_name)
+{
+    try {
+        return store_.report_path(to_std(admin_id), to_std(report_name));
+    } catch (const FolderAccessFailure& failure) {
+        show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
+        services_.close_program();
+        throw;
+    }
+}
+
+void MainApp::show_doc_folder_error(const QString& folder, const QString& failure)
+{
+    const QStringList lines = {
+        QStringLiteral("Velmora cannot create or access its documents folder."),
+        QString(),
+        QStringLiteral("Folder:"),
+        folder,
+        QString(),
+        QStringLiteral("This is usually caused by:"),
+        QStringLiteral("• Security software blocking Documents access"),
+        QStringLiteral("• OneDrive or folder redirection restrictions"),
+        QStringLiteral("• Insufficient user permissions"),
+        QString(),
+        QStringLiteral("Please allow Velmora to access Documents, then restart."),
+        QString(),
+        QStringLiteral("Detail: ") + failure,
+    };
+    dialogs().error(QStringLiteral("Velmora – File Access Problem"), lines.join(QLatin1Char('\n')), QString());
+}
+
+RecordList MainApp::load_list(const QString& base_name)
+{
+    get_data_path(base_name);
+    LoadResult result = store_.load(to_std(base_name));
+    if (result.status == LoadStatus::Corrupted) {
+        dialogs().info(QStringLiteral("Data Error"), to_qt(result.file_name) + QStringLiteral(" is corrupted."));
+        return {};
+    }
+    return std::move(result.records);
+}
+
+void MainApp::save_list(const QString& base_name, const RecordList& records)
+{
+    get_data_path(base_name);
+    const SaveResult result = store_.save(to_std(base_name), records);
+    if (result.damaged_copy) {
+        dialogs().info(QStringLiteral("Data Error"),
+            QStringLiteral("The file %1 could not be read as a record list. It was kept as %2, and a new "
+                           "file was written in its place.")
+                .arg(base_name + QStringLiteral(".json"), path_text(*result.damaged_copy)));
+    }
+}
+
+RecordList MainApp::open_read_sponsor() { return load_list(QStringLiteral("SP") + state.User_Admin_ID); }
+RecordList MainApp::open_read_season() { return load_list(QStringLiteral("SE") + state.User_Admin_ID); }
+RecordList MainApp::open_read_member() { return load_list(QStringLiteral("MF") + state.User_Admin_ID); }
+RecordList MainApp::open_read_kids() { return load_list(QStringLiteral("KD") + state.User_Admin_ID); }
+RecordList MainApp::open_read_participant() { return load_list(QStringLiteral("PR") + state.User_Admin_ID); }

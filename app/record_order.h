@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/record.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The season ID as the file order compares it: its whole-number value written back as
+// decimal text, so 007 compares as 7 and 10 still sorts before 9.
+std::string season_order_key(std::string_view season_id);
+
+// Stable sort ascending by the tuple of the named keys, compared as text byte by byte.
+// The key "seid" is compared through season_order_key.
+void sort_records(RecordList& records, std::initializer_list<std::string_view> keys);
+
+// The same order, descending (the order walked by Back).
+void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys);
+
+// Each kind's stored order.
+void sort_administrators(RecordList& records);   // adad
+void sort_sponsors(RecordList& records);         // spad, spsp
+void sort_seasons(RecordList& records);          // sead, sesp, seid as a whole number
+void sort_members(RecordList& records);          // mfad, mfsp, mfsn
+void sort_kids(RecordList& records);             // kdad, kdsp, kdsn
+void sort_participants(RecordList& records);     // prad, prsp, prse, prsn

@@ -1,0 +1,23 @@
+#include "app/recording_seams.h"
+
+void RecordingDialogs::info(const QString& title, const QString& text)
+{
+    boxes.push_back({RecordedBox::Kind::Info, title, text, {}});
+}
+
+void RecordingDialogs::error(const QString& title, const QString& text, const QString& detail)
+{
+    boxes.push_back({RecordedBox::Kind::Error, title, text, detail});
+}
+
+bool RecordingDialogs::ask(const QString& title, const QString& text)
+{
+    boxes.push_back({RecordedBox::Kind::Question, title, text, {}});
+    if (answers.empty()) {
+        unexpected_questions.push_back(boxes.back());
+        return false;
+    }
+    const bool yes = answers.front();
+    answers.pop_front();
+    return yes;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "app/shell.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+// Stand-ins for tests and scenarios: boxes are recorded and questions answered from a queue.
+struct RecordedBox {
+    enum class Kind { Info, Error, Question };
+    Kind kind;
+    QString title;
+    QString text;
+    QString detail;
+};
+
+class RecordingDialogs : public Dialogs {
+public:
+    void info(const QString& title, const QString& text) override;
+    void error(const QString& title, const QString& text, const QString& detail) override;
+    // Takes the oldest queued answer; with none queued the question is noted as unexpected
+    // and answered no.
+    bool ask(const QString& title, const QString& text) override;
+
+    void queue_answer(bool yes) { answers.push_back(yes); }
+
+    std::vector<RecordedBox> boxes;
+    std::deque<bool> answers;
+    std::vector<RecordedBox> unexpected_questions;
+};
+
+class RecordingShell : public Shell {
+public:
+    void print(const QString& path) override { printed.append(path); }
+    void open(const QString& path) override { opened.append(path); }
+
+    QStringList printed;
+    QStringList opened;
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDate date) : date_(date) {}
+    QDate today() const override { return date_; }
+    QDateTime now() const override { return QDateTime(date_, QTime(9, 0)); }
+    void pause(std::chrono::milliseconds duration) override { paused += duration; }
+
+    std::chrono::milliseconds paused{0};
+
+private:
+    QDate date_;
+};

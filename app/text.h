@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// Records hold UTF-8 text; the screens hold QString.
+inline QString to_qt(const std::string& text) { return QString::fromStdString(text); }
+inline std::string to_std(const QString& text) { return text.toStdString(); }

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package Velmora needs to build, test and run, and writes the
+# installation settings (the two initial passwords) when they do not exist yet.
+# Safe to run again: packages already present are kept, existing settings are kept.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
+  libhpdf-dev nlohmann-json3-dev libsodium-dev libcsv-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth poppler-utils fonts-liberation imagemagick
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+"$here/scripts/write-install-settings.sh" "${VELMORA_PROGRAM_DIR:-$here/build}"

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "ui/screen_toolkit.h"
+
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+#include <array>
+#include <vector>
+
+class QMainWindow;
+class MainApp;
+
+// Builds the window frame, the menu bar and the 21 screens, and owns every widget as a
+// named member.
+class Ui_MainWindow : public ScreenToolkit {
+public:
+    static constexpr int SCREEN_COUNT = 21;
+    static constexpr int PAGE_TOP = 70;
+    static constexpr int PAGE_WIDTH = 931;
+    static constexpr int PAGE_HEIGHT = 501;
+
+    void setupUi(QMainWindow* window);
+    // Attaches the built menu bar to the window (true) or takes it away (false).
+    void setVisible_menubar(bool visible);
+
+    QMainWindow* window = nullptr;
+    QStackedWidget* tabWidget = nullptr;
+    QMenuBar* menubar = nullptr;
+    std::array<QWidget*, SCREEN_COUNT> pages{};
+    QLabel* banner = nullptr;
+    QLabel* tagline = nullptr;
+
+    // Menu items, in menu order.
+    MenuAction *menu21 = nullptr, *menu31 = nullptr, *menu41 = nullptr, *menu44 = nullptr, *menu45 = nullptr,
+               *menu51 = nullptr, *menu52 = nullptr, *menu54 = nullptr, *menu55 = nullptr, *menu61 = nullptr,
+               *menu64 = nullptr, *menu65 = nullptr, *menu71 = nullptr, *menu72 = nullptr, *menu81 = nullptr,
+               *menu82 = nullptr, *menu83 = nullptr, *menu84 = nullptr, *menu88 = nullptr, *menu92 = nullptr;
+
+    // Screen 0, login.
+    BlueLabel* l01 = nullptr;
+    QLabel* padlock2 = nullptr;
+    Entry* tb01 = nullptr;
+    Entry* tb02 = nullptr;
+    Button* loginb = nullptr;
+
+    // Screen 1, home.
+    QLabel* peopleatdinner = nullptr;
+    QTextEdit* homebenefits = nullptr;
+
+    // Screen 2, administrators.
+    BlueLabel *addal01 = nullptr, *addal02 = nullptr;
+    Entry* addat01 = nullptr;
+    Combobox* addcb1 = nullptr;
+    Entry *addat02 = nullptr, *addat03 = nullptr, *addat04 = nullptr, *addat05 = nullptr;
+    Button *adaddb = nullptr, *adfndb = nullptr, *adupdb = nullptr, *addelb = nullptr;
+
+    // Screen 3, sponsors.
+    BlueLabel *spedl1 = nullptr, *spedl2 = nullptr;
+    Entry *sped01 = nullptr, *sped02 = nullptr, *sped03 = nullptr, *sped04 = nullptr, *sped05 = nullptr;
+    Button *spaddb = nullptr, *spfndb = nullptr, *spnxtb = nullptr, *spbckb = nullptr, *spupdb = nullptr,
+           *spdelb = nullptr;
+
+    // Screen 4, seasons.
+    BlueLabel *seadl01 = nullptr, *seadl02 = nullptr, *SnAdl03 = nullptr;
+    Entry *sead01 = nullptr, *seec01 = nullptr, *sead02 = nullptr, *sead03 = nullptr, *sead06 = nullptr,
+          *sead07 = nullptr, *sead08 = nullptr, *sead09 = nullptr;
+    Combobox *secb01 = nullptr, *secb02 = nullptr;
+    Button *seaddb = nullptr, *sefndb = nullptr, *senxtb = nullptr, *sebckb = nullptr, *seupdb = nullptr,
+           *sedelb = nullptr;
+
+    // Screen 5, member families.
+    BlueLabel *mfadl01 = nullptr, *SnAdl01 = nullptr;
+    Entry *mfad01 = nullptr, *mfec01 = nullptr, *mfad02 = nullptr;
+    Entry *mfad03 = nullptr, *mfad04 = nullptr, *mfad05 = nullptr, *mfad06 = nullptr, *mfad07 = nullptr,
+          *mfad08 = nullptr, *mfad09 = nullptr, *mfad10 = nullptr, *mfad11 = nullptr;
+    Combobox *mfcb01 = nullptr, *mfcb02 = nullptr, *mfcb03 = nullptr;
+    Button *mfaddb = nullptr, *mffndb = nullptr, *mfnxtb = nullptr, *mfbckb = nullptr, *mfupdb = nullptr,
+           *mfdelb = nullptr;
+
+    // Screen 6, kids.
+    BlueLabel *kdlb01 = nullptr, *SnAdl01_6 = nullptr;
+    Entry *kdad01 = nullptr, *kdec01 = nullptr, *kdad02 = nullptr;
+    Entry *kdnm01 = nullptr, *kdnm02 = nullptr, *kdnm03 = nullptr, *kdnm04 = nullptr, *kdnm05 = nullptr,
+          *kdnm06 = nullptr, *kdnm07 = nullptr, *kdnm08 = nullptr;
+    Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
+           *kddelb = nullptr;
+
+    // Prompt labels of the screens whose fields are still to come.
+    BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
+              *rzlbl01 = nullptr, *aslbl01 = nullptr, *nmplbl01 = nullptr, *gpplbl01 = nullptr,
+              *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
+              *emllbl01 = nullptr;
+
+    // The places of the maintenance buttons, the same on every maintenance screen.
+    static constexpr int BUTTON_ROW_Y = 455;
+    static constexpr int BUTTON_WIDTH = 110;
+    static constexpr int BUTTON_HEIGHT = 32;
+    static int button_x(int slot) { return 60 + slot * 140; }
+
+private:
+    QWidget* new_page(int index);
+    void build_frame();
+    void build_menu_bar();
+    void _build_tab0_login(QWidget* page);
+    void _build_tab1_home(QWidget* page);
+    void _build_tab2_administrator(QWidget* page);
+    void _build_tab3_sponsor(QWidget* page);
+    void _build_tab4_season(QWidget* page);
+    void _build_tab5_member(QWidget* page);
+    void _build_tab6_kids(QWidget* page);
+    void build_pending_screen(QWidget* page, int index);
+};
+
+// Gives a widget its documented name, so tests and tools find it by name.
+template <typename W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}

@@ -1,0 +1,74 @@
+#include "ui/instruction_box.h"
+
+#include "ui/instruction_markup.h"
+#include "ui/theme.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+
+void render_instruction_text(QTextDocument* document, const QString& text, const QFont& normal, const QFont& bold)
+{
+    document->clear();
+    QTextCursor cursor(document);
+    bool first = true;
+    for (const InstructionLine& line : parse_instruction_text(text)) {
+        QTextBlockFormat block;
+        block.setLeftMargin(margin_pixels(line.margin));
+        if (first)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        first = false;
+        for (const InstructionRun& run : line.runs) {
+            QTextCharFormat format;
+            format.setFont(run.bold ? bold : normal);
+            cursor.insertText(run.text, format);
+        }
+    }
+}
+
+InstructionBox::InstructionBox(const QString& text, QWidget* parent)
+    : QFrame(parent), text_area_(new QTextEdit(this)), scroll_bar_(new QScrollBar(Qt::Vertical, this))
+{
+    setStyleSheet(QStringLiteral("InstructionBox { background: %1; }").arg(QString::fromLatin1(BG_MAIN)));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(text_area_);
+    layout->addWidget(scroll_bar_);
+
+    text_area_->setReadOnly(true);
+    text_area_->setTextInteractionFlags(Qt::NoTextInteraction);
+    text_area_->setFocusPolicy(Qt::NoFocus);
+    text_area_->setLineWrapMode(QTextEdit::WidgetWidth);
+    text_area_->setWordWrapMode(QTextOption::WordWrap);
+    text_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_area_->setStyleSheet(QStringLiteral("QTextEdit { background: %1; color: black; border: 1px inset #808080; }")
+                                  .arg(QString::fromLatin1(ENTRY_BG)));
+    text_area_->setFont(FONT_INST);
+
+    QTextDocument* document = text_area_->document();
+    document->setDocumentMargin(0);
+    render_instruction_text(document, text, FONT_INST, FONT_INST_BOLD);
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    frame.setLeftMargin(10);
+    frame.setRightMargin(10);
+    frame.setTopMargin(8);
+    frame.setBottomMargin(8);
+    document->rootFrame()->setFrameFormat(frame);
+
+    // The box's own scroll bar follows the text area, and the text area follows it.
+    QScrollBar* inner = text_area_->verticalScrollBar();
+    scroll_bar_->setFocusPolicy(Qt::NoFocus);
+    connect(inner, &QScrollBar::rangeChanged, scroll_bar_, [this](int minimum, int maximum) {
+        scroll_bar_->setRange(minimum, maximum);
+        scroll_bar_->setPageStep(text_area_->verticalScrollBar()->pageStep());
+    });
+    connect(inner, &QScrollBar::valueChanged, scroll_bar_, &QScrollBar::setValue);
+    connect(scroll_bar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+}

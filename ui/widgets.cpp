@@ -1,0 +1,140 @@
+#include "ui/widgets.h"
+
+#include "ui/theme.h"
+
+#include <QFocusEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <exception>
+#include <iostream>
+#include <typeinfo>
+
+Entry::Entry(QWidget* parent) : QLineEdit(parent)
+{
+    setFont(FONT_NORM);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Entry::set(const QString& value)
+{
+    if (isReadOnly())
+        return;
+    QLineEdit::setText(value);
+}
+
+void Entry::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A message box or menu taking the focus for a moment is no leaving of the field.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    Q_EMIT focusLeft();
+}
+
+BlueLabel::BlueLabel(const QString& text, QWidget* parent) : QLabel(text, parent), default_text_(text)
+{
+    setFont(FONT_BLUE);
+    show_in_colour(text, QStringLiteral("blue"));
+}
+
+void BlueLabel::show_in_colour(const QString& text, const QString& colour)
+{
+    const QString css_colour = colour == QLatin1String("blue") ? QString::fromLatin1(FG_BLUE) : colour;
+    setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(css_colour, QString::fromLatin1(BG_MAIN)));
+    QLabel::setText(text);
+}
+
+Button::Button(const QString& caption, const QString& colour, QWidget* parent) : QPushButton(caption, parent)
+{
+    setFont(FONT_BTN);
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
+    setStyleSheet(QStringLiteral(
+        "QPushButton { background: %1; color: black; border: 2px outset %1; padding: 2px 4px; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border: 2px solid black; }")
+                      .arg(colour));
+    QObject::connect(this, &QAbstractButton::clicked, this, [this] { clicked_.emit(); });
+}
+
+Combobox::Combobox(const QStringList& values, QWidget* parent) : QComboBox(parent)
+{
+    setFont(FONT_NORM);
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    addItems(values);
+    QObject::connect(this, &QComboBox::activated, this, [this] {
+        shows_other_ = false;
+        update();
+    });
+}
+
+QString Combobox::get() const
+{
+    return shows_other_ ? shown_text_ : currentText();
+}
+
+void Combobox::set(const QString& text)
+{
+    const int index = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        shows_other_ = false;
+        setCurrentIndex(index);
+    } else {
+        shows_other_ = true;
+        shown_text_ = text;
+    }
+    update();
+}
+
+void Combobox::paintEvent(QPaintEvent* event)
+{
+    if (!shows_other_) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shown_text_;
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+PlainText::PlainText(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setFont(FONT_NORM);
+    setWordWrapMode(QTextOption::WordWrap);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
+}
+
+QString PlainText::toPlainText() const
+{
+    QString text = QPlainTextEdit::toPlainText();
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+void PlainText::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    Q_EMIT keyReleased();
+}
+
+MenuAction::MenuAction(const QString& label, QObject* parent) : QAction(label, parent)
+{
+    QObject::connect(this, &QAction::triggered, this, [this] {
+        try {
+            triggered_.emit();
+        } catch (const std::exception& failure) {
+            std::cerr << "Exception in menu callback (" << typeid(failure).name() << "): " << failure.what()
+                      << std::endl;
+        } catch (...) {
+            std::cerr << "Exception in menu callback: unknown failure" << std::endl;
+        }
+    });
+}
