@@ -99,6 +99,19 @@ public:
     static constexpr int BUTTON_HEIGHT = 32;
     static int button_x(int slot) { return 60 + slot * 140; }
 
+    // The button row of a maintenance screen: Add, Find, Next, Back, Update, Delete in their
+    // fixed places (Delete yellow). Without next and back their places stay empty. The
+    // buttons are named <prefix>addb, <prefix>fndb, ... as on every maintenance screen.
+    struct MaintenanceButtons {
+        Button* add = nullptr;
+        Button* find = nullptr;
+        Button* next = nullptr;
+        Button* back = nullptr;
+        Button* update = nullptr;
+        Button* remove = nullptr;
+    };
+    static MaintenanceButtons _maintenance_buttons(QWidget* page, const QString& prefix, bool with_walk);
+
 private:
     QWidget* new_page(int index);
     void build_frame();
