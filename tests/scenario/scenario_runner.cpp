@@ -1,0 +1,528 @@
+#include "scenario_runner.h"
+
+#include "app/MainApp.h"
+#include "app/recording_seams.h"
+#include "ui/Ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <iostream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+namespace {
+
+struct StepFailure {
+    QString expected;
+    QString seen;
+};
+
+QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+QString box_kind(RecordedBox::Kind kind)
+{
+    switch (kind) {
+    case RecordedBox::Kind::Info:
+        return QStringLiteral("info");
+    case RecordedBox::Kind::Error:
+        return QStringLiteral("error");
+    case RecordedBox::Kind::Question:
+        return QStringLiteral("question");
+    }
+    return {};
+}
+
+QString describe(const RecordedBox& box)
+{
+    return QStringLiteral("box %1 %2 %3").arg(box_kind(box.kind), quoted(box.title), quoted(box.text));
+}
+
+// Standard output of the program, kept per scenario so expect-stdout can read it.
+class CapturedOutput {
+public:
+    CapturedOutput() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
+    ~CapturedOutput() { std::cout.rdbuf(previous_); }
+    QStringList lines() const { return QString::fromStdString(buffer_.str()).split(QLatin1Char('\n')); }
+
+private:
+    std::ostringstream buffer_;
+    std::streambuf* previous_;
+};
+
+class Scenario {
+public:
+    Scenario()
+        : clock_(QDate(2026, 3, 15)), random_(20260315), program_dir_(home_.filePath(QStringLiteral("program"))),
+          documents_dir_(home_.filePath(QStringLiteral("Documents")))
+    {
+        QDir().mkpath(program_dir_);
+    }
+
+    ~Scenario()
+    {
+        app_.reset();
+        QApplication::processEvents();
+    }
+
+    std::optional<StepFailure> run(const ScenarioStep& step)
+    {
+        const QString& c = step.command;
+        if (c == QLatin1String("install"))
+            return install(step);
+        if (c == QLatin1String("put"))
+            return put(step);
+        if (c == QLatin1String("expect-file"))
+            return expect_file(step);
+        if (c == QLatin1String("expect-missing"))
+            return expect_missing(step);
+        if (c == QLatin1String("answer"))
+            return answer(step);
+        if (c == QLatin1String("expect-box"))
+            return expect_box(step);
+        if (c == QLatin1String("expect-no-box"))
+            return expect_no_box();
+        if (c == QLatin1String("expect-stdout"))
+            return expect_stdout(step);
+        if (c == QLatin1String("expect-print") || c == QLatin1String("expect-open"))
+            return expect_shell(step);
+
+        if (!app_)
+            start();
+        std::optional<StepFailure> failure;
+        if (c == QLatin1String("start"))
+            failure = std::nullopt;
+        else if (c == QLatin1String("login"))
+            failure = login(step);
+        else if (c == QLatin1String("menu"))
+            failure = menu(step);
+        else if (c == QLatin1String("set"))
+            failure = set(step);
+        else if (c == QLatin1String("type"))
+            failure = type(step);
+        else if (c == QLatin1String("leave"))
+            failure = leave(step);
+        else if (c == QLatin1String("click"))
+            failure = click(step);
+        else if (c == QLatin1String("expect"))
+            failure = expect(step);
+        else if (c == QLatin1String("expect-screen"))
+            failure = expect_screen(step);
+        else if (c == QLatin1String("expect-focus"))
+            failure = expect_focus(step);
+        else if (c == QLatin1String("expect-colour"))
+            failure = expect_colour(step);
+        else if (c == QLatin1String("expect-menubar"))
+            failure = expect_menubar(step);
+        else if (c == QLatin1String("expect-title"))
+            failure = expect_title(step);
+        else if (c == QLatin1String("screenshot"))
+            failure = screenshot(step);
+        else
+            return StepFailure{QStringLiteral("a known command"), quoted(c)};
+        if (failure)
+            return failure;
+        return unexpected_question();
+    }
+
+private:
+    // --- Before the window -------------------------------------------------------------
+    std::optional<StepFailure> install(const ScenarioStep& step)
+    {
+        if (app_)
+            return StepFailure{QStringLiteral("install before the window starts"), QStringLiteral("a started window")};
+        QFile file(QDir(program_dir_).filePath(QStringLiteral("velmora-install.ini")));
+        if (!file.open(QIODevice::WriteOnly))
+            return StepFailure{QStringLiteral("a writable program folder"), file.errorString()};
+        file.write("[initial-passwords]\n");
+        for (const QString& setting : step.arguments)
+            file.write(setting.toUtf8() + "\n");
+        return std::nullopt;
+    }
+
+    // Expected texts may name the scenario's folders as <program> and <documents>.
+    QString with_folders(QString text) const
+    {
+        return text.replace(QStringLiteral("<program>"), program_dir_).replace(QStringLiteral("<documents>"), documents_dir_);
+    }
+
+    QString velmora_path(const QString& relative) const
+    {
+        return QDir(documents_dir_).filePath(QStringLiteral("Velmora/") + relative);
+    }
+
+    std::optional<StepFailure> put(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1 || !step.content)
+            return StepFailure{QStringLiteral("put PATH <<END ... END"), step.arguments.join(QLatin1Char(' '))};
+        const QString path = velmora_path(step.arguments[0]);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return StepFailure{QStringLiteral("a writable ") + path, file.errorString()};
+        file.write(step.content->toUtf8());
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_file(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1 || !step.content)
+            return StepFailure{QStringLiteral("expect-file PATH <<END ... END"), step.arguments.join(QLatin1Char(' '))};
+        QFile file(velmora_path(step.arguments[0]));
+        if (!file.open(QIODevice::ReadOnly))
+            return StepFailure{QStringLiteral("file ") + step.arguments[0], QStringLiteral("no such file")};
+        const QString content = QString::fromUtf8(file.readAll());
+        if (content != *step.content)
+            return StepFailure{QStringLiteral("content\n") + *step.content + QLatin1Char('\n'),
+                QStringLiteral("content\n") + content + QLatin1Char('\n')};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_missing(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-missing PATH"), step.arguments.join(QLatin1Char(' '))};
+        if (QFileInfo::exists(velmora_path(step.arguments[0])))
+            return StepFailure{QStringLiteral("no file ") + step.arguments[0], QStringLiteral("the file exists")};
+        return std::nullopt;
+    }
+
+    // --- Boxes and output ----------------------------------------------------------------
+    std::optional<StepFailure> answer(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1
+            || (step.arguments[0] != QLatin1String("yes") && step.arguments[0] != QLatin1String("no")))
+            return StepFailure{QStringLiteral("answer yes|no"), step.arguments.join(QLatin1Char(' '))};
+        dialogs_.queue_answer(step.arguments[0] == QLatin1String("yes"));
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_box(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 3)
+            return StepFailure{QStringLiteral("expect-box KIND \"TITLE\" \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        const QString expected = QStringLiteral("box %1 %2 %3")
+                                     .arg(step.arguments[0], quoted(with_folders(step.arguments[1])),
+                                         quoted(with_folders(step.arguments[2])));
+        if (checked_boxes_ >= dialogs_.boxes.size())
+            return StepFailure{expected, QStringLiteral("no box")};
+        const RecordedBox& box = dialogs_.boxes[checked_boxes_++];
+        if (describe(box) != expected)
+            return StepFailure{expected, describe(box)};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_no_box()
+    {
+        if (checked_boxes_ < dialogs_.boxes.size())
+            return StepFailure{QStringLiteral("no box"), describe(dialogs_.boxes[checked_boxes_])};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> unexpected_question()
+    {
+        if (dialogs_.unexpected_questions.empty())
+            return std::nullopt;
+        const RecordedBox box = dialogs_.unexpected_questions.front();
+        dialogs_.unexpected_questions.clear();
+        return StepFailure{QStringLiteral("an answer queued"), QStringLiteral("question %1 %2").arg(quoted(box.title), quoted(box.text))};
+    }
+
+    std::optional<StepFailure> expect_stdout(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-stdout \"LINE\""), step.arguments.join(QLatin1Char(' '))};
+        const QStringList lines = output_.lines();
+        const QString expected = with_folders(step.arguments[0]);
+        if (!lines.contains(expected))
+            return StepFailure{QStringLiteral("standard output line ") + quoted(expected),
+                QStringLiteral("lines ") + quoted(lines.join(QStringLiteral("\" \"")))};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_shell(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{step.command + QStringLiteral(" PATH"), step.arguments.join(QLatin1Char(' '))};
+        const bool print = step.command == QLatin1String("expect-print");
+        QStringList& requests = print ? shell_.printed : shell_.opened;
+        const QString expected = QDir::cleanPath(velmora_path(step.arguments[0]));
+        for (qsizetype i = 0; i < requests.size(); ++i) {
+            if (QDir::cleanPath(requests[i]) == expected) {
+                requests.removeAt(i);
+                return std::nullopt;
+            }
+        }
+        return StepFailure{(print ? QStringLiteral("print ") : QStringLiteral("open ")) + expected,
+            QStringLiteral("requests ") + quoted(requests.join(QStringLiteral("\" \"")))};
+    }
+
+    // --- The window ------------------------------------------------------------------------
+    void start()
+    {
+        MainAppServices services{dialogs_, shell_, clock_, random_, program_dir_.toStdU16String(),
+            documents_dir_.toStdU16String(), PasswordHasher::Cost::Minimum, [this] { closed_ = true; }};
+        app_ = std::make_unique<MainApp>(std::move(services));
+        app_->show();
+        app_->activateWindow();
+        if (!QTest::qWaitForWindowExposed(app_.get()) || !QTest::qWaitForWindowActive(app_.get()))
+            std::cerr << "the window was not shown as the active window" << std::endl;
+        settle();
+    }
+
+    static void settle() { QApplication::processEvents(); }
+
+    QWidget* widget(const QString& name) const { return app_->findChild<QWidget*>(name); }
+
+    std::optional<StepFailure> need_widget(const ScenarioStep& step, qsizetype arguments, QWidget*& found)
+    {
+        if (step.arguments.size() != arguments)
+            return StepFailure{QStringLiteral("%1 arguments").arg(arguments), step.arguments.join(QLatin1Char(' '))};
+        found = widget(step.arguments[0]);
+        if (!found)
+            return StepFailure{QStringLiteral("a widget named ") + step.arguments[0], QStringLiteral("none")};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> login(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("login USER PASSWORD"), step.arguments.join(QLatin1Char(' '))};
+        app_->ui->tb01->QLineEdit::setText(step.arguments[0]);
+        app_->ui->tb02->QLineEdit::setText(step.arguments[1]);
+        return press(app_->ui->loginb);
+    }
+
+    std::optional<StepFailure> press(QWidget* button)
+    {
+        if (!button->isVisible())
+            return StepFailure{button->objectName() + QStringLiteral(" shown"), QStringLiteral("it is not shown")};
+        if (!button->isEnabled())
+            return StepFailure{button->objectName() + QStringLiteral(" enabled"), QStringLiteral("it is disabled")};
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> menu(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("menu \"CASCADE\" \"ITEM\""), step.arguments.join(QLatin1Char(' '))};
+        QMenuBar* bar = app_->ui->menubar;
+        if (app_->menuWidget() != bar || !bar->isVisible())
+            return StepFailure{QStringLiteral("the menu bar shown"), QStringLiteral("no menu bar")};
+        for (QAction* cascade : bar->actions()) {
+            if (cascade->text() != step.arguments[0] || !cascade->menu())
+                continue;
+            for (QAction* item : cascade->menu()->actions()) {
+                if (item->text() == step.arguments[1]) {
+                    item->trigger();
+                    settle();
+                    return std::nullopt;
+                }
+            }
+        }
+        return StepFailure{QStringLiteral("menu item %1 %2").arg(quoted(step.arguments[0]), quoted(step.arguments[1])),
+            QStringLiteral("none")};
+    }
+
+    std::optional<StepFailure> set(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 2, target))
+            return failure;
+        const QString& text = step.arguments[1];
+        if (auto* entry = qobject_cast<QLineEdit*>(target)) {
+            if (entry->isReadOnly())
+                return StepFailure{step.arguments[0] + QStringLiteral(" editable"), QStringLiteral("it is read-only")};
+            entry->setText(text);
+        } else if (auto* combo = qobject_cast<Combobox*>(target)) {
+            combo->set(text);
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(target)) {
+            box->setPlainText(text);
+        } else {
+            return StepFailure{QStringLiteral("an entry, drop-down or text box"), target->metaObject()->className()};
+        }
+        settle();
+        return std::nullopt;
+    }
+
+    void give_focus(QWidget* target)
+    {
+        if (QApplication::focusWidget() != target) {
+            target->setFocus(Qt::TabFocusReason);
+            settle();
+        }
+    }
+
+    std::optional<StepFailure> type(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 2, target))
+            return failure;
+        if (!target->isVisible())
+            return StepFailure{step.arguments[0] + QStringLiteral(" shown"), QStringLiteral("it is not shown")};
+        give_focus(target);
+        for (const QChar c : step.arguments[1]) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClicks(target, QString(c));
+        }
+        settle();
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> leave(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 1, target))
+            return failure;
+        if (!target->isVisible())
+            return StepFailure{step.arguments[0] + QStringLiteral(" shown"), QStringLiteral("it is not shown")};
+        give_focus(target);
+        QTest::keyClick(target, Qt::Key_Tab);
+        settle();
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> click(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 1, target))
+            return failure;
+        return press(target);
+    }
+
+    static QString shown_text(QWidget* target)
+    {
+        if (auto* entry = qobject_cast<QLineEdit*>(target))
+            return entry->text();
+        if (auto* combo = qobject_cast<Combobox*>(target))
+            return combo->get();
+        if (auto* box = qobject_cast<PlainText*>(target))
+            return box->toPlainText();
+        if (auto* box = qobject_cast<QPlainTextEdit*>(target))
+            return box->toPlainText();
+        if (auto* text = qobject_cast<QTextEdit*>(target))
+            return text->toPlainText();
+        if (auto* label = qobject_cast<QLabel*>(target))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(target))
+            return button->text();
+        return QStringLiteral("(a %1 shows no text)").arg(QString::fromLatin1(target->metaObject()->className()));
+    }
+
+    std::optional<StepFailure> expect(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 2, target))
+            return failure;
+        const QString seen = shown_text(target);
+        if (seen != step.arguments[1])
+            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(step.arguments[1]),
+                step.arguments[0] + QLatin1Char(' ') + quoted(seen)};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_screen(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-screen N"), step.arguments.join(QLatin1Char(' '))};
+        const QString seen = QString::number(app_->ui->tabWidget->currentIndex());
+        if (seen != step.arguments[0])
+            return StepFailure{QStringLiteral("screen ") + step.arguments[0], QStringLiteral("screen ") + seen};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_focus(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 1, target))
+            return failure;
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != target)
+            return StepFailure{QStringLiteral("focus on ") + step.arguments[0],
+                QStringLiteral("focus on ") + (focused ? focused->objectName() : QStringLiteral("nothing"))};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_colour(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 2, target))
+            return failure;
+        static const QRegularExpression colour(QStringLiteral("(?:^|[;{\\s])color:\\s*([^;}\\s]+)"));
+        const auto match = colour.match(target->styleSheet());
+        QString seen = match.hasMatch() ? match.captured(1) : QStringLiteral("(no colour set)");
+        if (seen.compare(QString::fromLatin1(FG_BLUE), Qt::CaseInsensitive) == 0)
+            seen = QStringLiteral("blue");
+        if (seen != step.arguments[1])
+            return StepFailure{step.arguments[0] + QStringLiteral(" in ") + step.arguments[1],
+                step.arguments[0] + QStringLiteral(" in ") + seen};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_menubar(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-menubar shown|hidden"), step.arguments.join(QLatin1Char(' '))};
+        const bool shown = app_->menuWidget() == app_->ui->menubar && app_->ui->menubar->isVisible();
+        const QString seen = shown ? QStringLiteral("shown") : QStringLiteral("hidden");
+        if (seen != step.arguments[0])
+            return StepFailure{QStringLiteral("menu bar ") + step.arguments[0], QStringLiteral("menu bar ") + seen};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_title(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-title \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        if (app_->windowTitle() != step.arguments[0])
+            return StepFailure{QStringLiteral("title ") + quoted(step.arguments[0]), QStringLiteral("title ") + quoted(app_->windowTitle())};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> screenshot(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("screenshot PATH"), step.arguments.join(QLatin1Char(' '))};
+        if (!app_->grab().save(step.arguments[0]))
+            return StepFailure{QStringLiteral("a picture saved at ") + step.arguments[0], QStringLiteral("no picture")};
+        return std::nullopt;
+    }
+
+    QTemporaryDir home_;
+    RecordingDialogs dialogs_;
+    RecordingShell shell_;
+    FixedClock clock_;
+    std::mt19937_64 random_;
+    QString program_dir_;
+    QString documents_dir_;
+    CapturedOutput output_;
+    std::unique_ptr<MainApp> app_;
+    std::size_t checked_boxes_ = 0;
+    bool closed_ = false;
+};
+
+}
+
+std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script)
+{
+    if (!script.error.isEmpty())
+        return ScenarioFailure{script.error_line, QStringLiteral("a scenario line"), script.error};
+    Scenario scenario;
+    for (const ScenarioStep& step : script.steps) {
+        if (auto failure = scenario.run(step))
+            return ScenarioFailure{step.line, failure->expected, failure->seen};
+    }
+    return std::nullopt;
+}
