@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -84,6 +87,10 @@ public:
             return expect_file(step);
         if (c == QLatin1String("expect-missing"))
             return expect_missing(step);
+        if (c == QLatin1String("expect-record"))
+            return expect_record(step);
+        if (c == QLatin1String("expect-records"))
+            return expect_records(step);
         if (c == QLatin1String("answer"))
             return answer(step);
         if (c == QLatin1String("expect-box"))
@@ -124,6 +131,8 @@ public:
             failure = expect_menubar(step);
         else if (c == QLatin1String("expect-title"))
             failure = expect_title(step);
+        else if (c == QLatin1String("expect-size"))
+            failure = expect_size(step);
         else if (c == QLatin1String("screenshot"))
             failure = screenshot(step);
         else
@@ -192,6 +201,53 @@ private:
             return StepFailure{QStringLiteral("expect-missing PATH"), step.arguments.join(QLatin1Char(' '))};
         if (QFileInfo::exists(velmora_path(step.arguments[0])))
             return StepFailure{QStringLiteral("no file ") + step.arguments[0], QStringLiteral("the file exists")};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> read_records(const QString& relative, QJsonArray& records)
+    {
+        QFile file(velmora_path(relative));
+        if (!file.open(QIODevice::ReadOnly))
+            return StepFailure{QStringLiteral("file ") + relative, QStringLiteral("no such file")};
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+        if (!document.isArray())
+            return StepFailure{relative + QStringLiteral(" holding a list"), QStringLiteral("no list")};
+        records = document.array();
+        return std::nullopt;
+    }
+
+    // expect-record PATH INDEX KEY "VALUE": a value of one stored record; a VALUE ending in
+    // "*" asks only for its beginning (for password hashes).
+    std::optional<StepFailure> expect_record(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 4)
+            return StepFailure{QStringLiteral("expect-record PATH INDEX KEY \"VALUE\""), step.arguments.join(QLatin1Char(' '))};
+        QJsonArray records;
+        if (auto failure = read_records(step.arguments[0], records))
+            return failure;
+        const int index = step.arguments[1].toInt();
+        const QString expected = step.arguments[2] + QLatin1Char(' ') + quoted(step.arguments[3]);
+        if (index < 0 || index >= records.size())
+            return StepFailure{QStringLiteral("record %1 %2").arg(index).arg(expected), QStringLiteral("%1 records").arg(records.size())};
+        const QJsonValue value = records[index].toObject().value(step.arguments[2]);
+        const QString seen = value.isString() ? value.toString() : QStringLiteral("(no text value)");
+        const QString& wanted = step.arguments[3];
+        const bool matches = wanted.endsWith(QLatin1Char('*')) ? seen.startsWith(wanted.chopped(1)) : seen == wanted;
+        if (!matches)
+            return StepFailure{QStringLiteral("record %1 %2").arg(index).arg(expected),
+                QStringLiteral("record %1 %2 %3").arg(index).arg(step.arguments[2], quoted(seen))};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_records(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("expect-records PATH COUNT"), step.arguments.join(QLatin1Char(' '))};
+        QJsonArray records;
+        if (auto failure = read_records(step.arguments[0], records))
+            return failure;
+        if (QString::number(records.size()) != step.arguments[1])
+            return StepFailure{step.arguments[1] + QStringLiteral(" records"), QStringLiteral("%1 records").arg(records.size())};
         return std::nullopt;
     }
 
@@ -488,6 +544,22 @@ private:
             return StepFailure{QStringLiteral("expect-title \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
         if (app_->windowTitle() != step.arguments[0])
             return StepFailure{QStringLiteral("title ") + quoted(step.arguments[0]), QStringLiteral("title ") + quoted(app_->windowTitle())};
+        return std::nullopt;
+    }
+
+    // expect-size W H: the window's size, fixed in both directions.
+    std::optional<StepFailure> expect_size(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("expect-size W H"), step.arguments.join(QLatin1Char(' '))};
+        const QString expected = QStringLiteral("fixed %1 x %2").arg(step.arguments[0], step.arguments[1]);
+        const bool fixed = app_->minimumSize() == app_->maximumSize();
+        const QString seen = QStringLiteral("%1 %2 x %3")
+                                 .arg(fixed ? QStringLiteral("fixed") : QStringLiteral("resizable"))
+                                 .arg(app_->width())
+                                 .arg(app_->height());
+        if (seen != expected)
+            return StepFailure{expected, seen};
         return std::nullopt;
     }
 
