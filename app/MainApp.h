@@ -185,6 +185,14 @@ private:
     void wire_administrator_screen();
     void wire_sponsor_screen();
     void wire_season_screen();
+    // Sponsor and season screens (3, 4): showing a record, the data-field checks shared by
+    // Add and Update (the checked values, or nothing after a failed check), the record walk.
+    void show_sponsor_record(const Record& sponsor);
+    std::optional<Record> checked_sponsor_data();
+    void walk_sponsors(bool forward);
+    void show_season_record(const Record& season);
+    std::optional<Record> checked_season_data();
+    void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
     void show_pending_screen(int index, BlueLabel* prompt);
