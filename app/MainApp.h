@@ -156,6 +156,12 @@ public:
     void update_kids_data();
     void delete_kids_data();
 
+    // Member and kids screens (5, 6): the checks of the data fields shared by Add and
+    // Update. Each answers pass or fail; a failing check has shown its message and placed
+    // the focus.
+    bool val_member_data();
+    bool val_kid_data();
+
     // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
     void show_upload_member_tab(bool reset = true);
     void show_member_roster_tab(bool reset = true);
@@ -196,6 +202,13 @@ private:
     void wire_member_screen();
     void wire_kids_screen();
     void show_pending_screen(int index, BlueLabel* prompt);
+    // Administrator, member and kids screens (2, 5, 6).
+    // The password, name, phone and e-mail checks of Add and Update, in their order; Update
+    // follows a refused e-mail with a second box.
+    bool check_admin_data_fields(bool updating);
+    // The record walk of the member and kids screens: Next forward, Back not.
+    void walk_members(bool forward);
+    void walk_kids(bool forward);
     QString today_text() const;
 
     MainAppServices services_;
