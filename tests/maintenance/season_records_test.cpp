@@ -42,6 +42,10 @@ TEST(SeasonRecords, WholeNumberComparisonIgnoresLeadingZerosAndLength)
     // Longer than any machine integer.
     EXPECT_TRUE(season_number_less("99999999999999999999999", "100000000000000000000000"));
     EXPECT_FALSE(season_number_less("100000000000000000000000", "99999999999999999999999"));
+    // A signed ID in a hand-edited file still compares by its value.
+    EXPECT_TRUE(season_number_less("-3", "1"));
+    EXPECT_FALSE(season_number_less("1", "-3"));
+    EXPECT_TRUE(season_number_less("-10", "-9"));
 }
 
 TEST(SeasonRecords, AddRefusalAgainstTheSponsorsLastSeasonInFileOrder)
