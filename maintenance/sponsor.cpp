@@ -16,6 +16,8 @@ const QString file_missing = QStringLiteral("Sponsor file not found!");
 
 QString sponsor_file(const LoginState& state) { return QStringLiteral("SP") + state.User_Admin_ID; }
 
+bool passes(const QString& verdict) { return verdict == QLatin1String("True"); }
+
 }
 
 void MainApp::wire_sponsor_screen()
@@ -70,12 +72,12 @@ void MainApp::show_sponsor_record(const Record& sponsor)
 std::optional<Record> MainApp::checked_sponsor_data()
 {
     const QString name = ui->sped02->get();
-    if (val_no_blank_name(name) != QLatin1String("True")) {
+    if (!passes(val_no_blank_name(name))) {
         validation_focus(ui->sped02);
         return std::nullopt;
     }
     const QString leader = ui->sped03->get();
-    if (val_need_name(leader) != QLatin1String("True")) {
+    if (!passes(val_need_name(leader))) {
         validation_focus(ui->sped03);
         return std::nullopt;
     }
@@ -86,7 +88,7 @@ std::optional<Record> MainApp::checked_sponsor_data()
     }
     ui->sped04->set(phone);
     const QString email = ui->sped05->get();
-    if (val_email_address(email) != QLatin1String("True")) {
+    if (!passes(val_email_address(email))) {
         validation_focus(ui->sped05);
         return std::nullopt;
     }
@@ -103,7 +105,7 @@ void MainApp::add_sponsor_data()
         return;
     }
     const QString sponsor_id = ui->sped01->get();
-    if (val_identifier(sponsor_id) != QLatin1String("True")) {
+    if (!passes(val_identifier(sponsor_id))) {
         dialogs().info(entry_error, QStringLiteral("Sponsor not found"));
         validation_focus(ui->sped01);
         return;
