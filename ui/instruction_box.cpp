@@ -1,6 +1,7 @@
 #include "ui/instruction_box.h"
 
 #include "ui/instruction_markup.h"
+#include "ui/palette.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ void render_instruction_text(QTextDocument* document, const QString& text, const
 InstructionBox::InstructionBox(const QString& text, QWidget* parent)
     : QFrame(parent), text_area_(new QTextEdit(this)), scroll_bar_(new QScrollBar(Qt::Vertical, this))
 {
-    setStyleSheet(QStringLiteral("InstructionBox { background: %1; }").arg(QString::fromLatin1(BG_MAIN)));
+    set_background(this, BG_MAIN);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -48,13 +49,17 @@ InstructionBox::InstructionBox(const QString& text, QWidget* parent)
     text_area_->setLineWrapMode(QTextEdit::WidgetWidth);
     text_area_->setWordWrapMode(QTextOption::WordWrap);
     text_area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text_area_->setStyleSheet(QStringLiteral("QTextEdit { background: %1; color: black; border: 1px inset #808080; }")
-                                  .arg(QString::fromLatin1(ENTRY_BG)));
+    set_field_colours(text_area_);
+    text_area_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    text_area_->setLineWidth(1);
     text_area_->setFont(FONT_INST);
 
     QTextDocument* document = text_area_->document();
     document->setDocumentMargin(0);
     render_instruction_text(document, text, FONT_INST, FONT_INST_BOLD);
+    // The text area's cursor moved along with the inserted text; at the end it would scroll
+    // the box to the last line when shown.
+    text_area_->moveCursor(QTextCursor::Start);
     QTextFrameFormat frame = document->rootFrame()->frameFormat();
     frame.setLeftMargin(10);
     frame.setRightMargin(10);
@@ -65,9 +70,12 @@ InstructionBox::InstructionBox(const QString& text, QWidget* parent)
     // The box's own scroll bar follows the text area, and the text area follows it.
     QScrollBar* inner = text_area_->verticalScrollBar();
     scroll_bar_->setFocusPolicy(Qt::NoFocus);
+    scroll_bar_->setSingleStep(inner->singleStep());
+    // The text area sets its own page step only after the range, so take the page from the
+    // height it shows.
     connect(inner, &QScrollBar::rangeChanged, scroll_bar_, [this](int minimum, int maximum) {
         scroll_bar_->setRange(minimum, maximum);
-        scroll_bar_->setPageStep(text_area_->verticalScrollBar()->pageStep());
+        scroll_bar_->setPageStep(text_area_->viewport()->height());
     });
     connect(inner, &QScrollBar::valueChanged, scroll_bar_, &QScrollBar::setValue);
     connect(scroll_bar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);

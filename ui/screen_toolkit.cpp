@@ -1,13 +1,33 @@
 #include "ui/screen_toolkit.h"
 
 #include "ui/instruction_box.h"
+#include "ui/palette.h"
+
+#include <QProxyStyle>
+
+namespace {
+// Shows every character of a masked entry as the mask character.
+class MaskCharacterStyle : public QProxyStyle {
+public:
+    explicit MaskCharacterStyle(QChar mask) : mask_(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return mask_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    QChar mask_;
+};
+}
 
 QLabel* ScreenToolkit::_lbl(QWidget* parent, const QString& text, int x, int y, int w, int h,
     const QString& colour, const QFont& font, Qt::Alignment anchor, int wrap)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(colour, QString::fromLatin1(BG_MAIN)));
+    set_text_colour(label, colour);
     label->setAlignment(anchor);
     if (wrap > 0)
         label->setWordWrap(true);
@@ -34,12 +54,12 @@ QLabel* ScreenToolkit::_title(QWidget* parent, const QString& text, int x, int y
 Entry* ScreenToolkit::_entry(QWidget* parent, int x, int y, int w, int h, QChar mask)
 {
     auto* entry = new Entry(parent);
-    entry->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; border: 1px inset #808080; }")
-                             .arg(QString::fromLatin1(ENTRY_BG)));
+    set_field_colours(entry);
     if (!mask.isNull()) {
         entry->setEchoMode(QLineEdit::Password);
-        entry->setStyleSheet(entry->styleSheet()
-            + QStringLiteral(" QLineEdit { lineedit-password-character: %1; }").arg(mask.unicode()));
+        auto* style = new MaskCharacterStyle(mask);
+        style->setParent(entry);
+        entry->setStyle(style);
     }
     entry->setGeometry(x, y, w, h);
     setup_input_widget(entry);
@@ -64,9 +84,7 @@ Button* ScreenToolkit::_btn(QWidget* parent, const QString& text, int x, int y, 
 Combobox* ScreenToolkit::_combo(QWidget* parent, const QStringList& values, int x, int y, int w, int h)
 {
     auto* combo = new Combobox(values, parent);
-    combo->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: black; selection-background-color: white;"
-                                        " selection-color: black; }")
-                             .arg(QString::fromLatin1(ENTRY_BG)));
+    set_field_colours(combo);
     combo->setGeometry(x, y, w, h);
     setup_input_widget(combo);
     return combo;
@@ -76,7 +94,7 @@ namespace {
 void separator(QWidget* parent, int x, int y, int w, int h)
 {
     auto* bar = new QFrame(parent);
-    bar->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(QString::fromLatin1(SEPARATOR_COLOR)));
+    set_background(bar, SEPARATOR_COLOR);
     bar->setGeometry(x, y, w, h);
 }
 }
