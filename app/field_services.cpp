@@ -1,6 +1,7 @@
 #include "app/MainApp.h"
 
 #include "ui/Ui_MainWindow.h"
+#include "ui/palette.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -53,9 +54,7 @@ void MainApp::_limit_text(PlainText* box, QLabel* counter, int maximum)
     }
     const int count = int(characters.size());
     counter->setText(QStringLiteral("%1 / %2").arg(count).arg(maximum));
-    counter->setStyleSheet(QStringLiteral("color: %1; background: %2;")
-                               .arg(count >= maximum ? QStringLiteral("red") : QStringLiteral("black"),
-                                   QString::fromLatin1(BG_MAIN)));
+    set_text_colour(counter, count >= maximum ? QStringLiteral("red") : QStringLiteral("black"));
 }
 
 void MainApp::copy_entry(Entry* field)

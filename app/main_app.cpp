@@ -19,9 +19,6 @@ MainApp::MainApp(MainAppServices services)
             QCoreApplication::exit(1);
         };
     ui->setupUi(this);
-    setStyleSheet(styleSheet()
-        + QStringLiteral(" QComboBox:!editable, QComboBox:!editable:on { background: white; color: black;"
-                         " selection-background-color: white; selection-color: black; }"));
     setWindowTitle(QString::fromLatin1(APP_NAME));
     load_pictures();
     ui->tabWidget->setCurrentIndex(0);

@@ -1,5 +1,7 @@
 #include "ui/Ui_MainWindow.h"
 
+#include "ui/palette.h"
+
 #include <QMainWindow>
 #include <QMenu>
 
@@ -59,11 +61,11 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
 void Ui_MainWindow::build_frame()
 {
     window->setFixedSize(929, 614);
-    window->setStyleSheet(QStringLiteral("QMainWindow { background: %1; }").arg(latin(BG_MAIN)));
+    set_background(window, BG_MAIN);
 
     auto* central = new QWidget(window);
     central->setObjectName(QStringLiteral("centralwidget"));
-    central->setStyleSheet(QStringLiteral("QWidget#centralwidget { background: %1; }").arg(latin(BG_MAIN)));
+    set_background(central, BG_MAIN);
     window->setCentralWidget(central);
 
     banner = named(_lbl(central, QStringLiteral("Velmora™"), 0, 5, 931, 40, latin(FG_BLACK), FONT_BANNER,
@@ -78,7 +80,7 @@ void Ui_MainWindow::build_frame()
     tabWidget->setGeometry(0, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT);
     tabWidget->setFocusPolicy(Qt::NoFocus);
     tabWidget->setFrameShape(QFrame::NoFrame);
-    tabWidget->setStyleSheet(QStringLiteral("QStackedWidget { background: %1; border: none; }").arg(latin(BG_MAIN)));
+    set_background(tabWidget, BG_MAIN);
 }
 
 void Ui_MainWindow::build_menu_bar()
@@ -124,8 +126,7 @@ QWidget* Ui_MainWindow::new_page(int index)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab%1").arg(index));
-    page->setAutoFillBackground(true);
-    page->setStyleSheet(QStringLiteral("QWidget#tab%1 { background: %2; }").arg(index).arg(latin(BG_MAIN)));
+    set_background(page, BG_MAIN);
     tabWidget->addWidget(page);
     pages[index] = page;
     return page;

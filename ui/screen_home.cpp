@@ -36,7 +36,6 @@ void Ui_MainWindow::_build_tab1_home(QWidget* page)
     peopleatdinner = named(new QLabel(page), "peopleatdinner");
     peopleatdinner->setGeometry(10, 5, 481, 271);
     peopleatdinner->setAlignment(Qt::AlignCenter);
-    peopleatdinner->setStyleSheet(QStringLiteral("background: %1;").arg(QString::fromLatin1(BG_MAIN)));
 
     homebenefits = named(new QTextEdit(page), "homebenefits");
     homebenefits->setGeometry(500, 5, 421, 271);
@@ -45,8 +44,10 @@ void Ui_MainWindow::_build_tab1_home(QWidget* page)
     homebenefits->setFocusPolicy(Qt::NoFocus);
     homebenefits->setFrameShape(QFrame::NoFrame);
     homebenefits->setWordWrapMode(QTextOption::WordWrap);
-    homebenefits->setStyleSheet(QStringLiteral("QTextEdit { background: %1; color: black; border: none; }")
-                                    .arg(QString::fromLatin1(BG_MAIN)));
+    QPalette palette = homebenefits->palette();
+    palette.setColor(QPalette::Base, QColor(QString::fromLatin1(BG_MAIN)));
+    palette.setColor(QPalette::Text, Qt::black);
+    homebenefits->setPalette(palette);
     homebenefits->setFont(FONT_HIGHLIGHT);
     fill_benefits(homebenefits, QString::fromUtf8(TXT_HOME_BENEFITS));
 

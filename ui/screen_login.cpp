@@ -10,7 +10,6 @@ void Ui_MainWindow::_build_tab0_login(QWidget* page)
 
     padlock2 = named(new QLabel(page), "padlock2");
     padlock2->setGeometry(150, 80, 80, 80);
-    padlock2->setStyleSheet(QStringLiteral("background: %1;").arg(QString::fromLatin1(BG_MAIN)));
 
     _lbl(page, QStringLiteral("User Name"), 240, 88, 130, 24, QString::fromLatin1(FG_BLACK), FONT_LBL,
         Qt::AlignRight | Qt::AlignVCenter);

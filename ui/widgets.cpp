@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include "ui/palette.h"
 #include "ui/theme.h"
 
 #include <QFocusEvent>
@@ -40,8 +41,7 @@ BlueLabel::BlueLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 void BlueLabel::show_in_colour(const QString& text, const QString& colour)
 {
-    const QString css_colour = colour == QLatin1String("blue") ? QString::fromLatin1(FG_BLUE) : colour;
-    setStyleSheet(QStringLiteral("color: %1; background: %2;").arg(css_colour, QString::fromLatin1(BG_MAIN)));
+    set_text_colour(this, colour);
     QLabel::setText(text);
 }
 
@@ -50,11 +50,10 @@ Button::Button(const QString& caption, const QString& colour, QWidget* parent) :
     setFont(FONT_BTN);
     setFocusPolicy(Qt::TabFocus);
     setAutoDefault(false);
-    setStyleSheet(QStringLiteral(
-        "QPushButton { background: %1; color: black; border: 2px outset %1; padding: 2px 4px; }"
-        "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border: 2px solid black; }")
-                      .arg(colour));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Button, QColor(colour));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(palette);
     QObject::connect(this, &QAbstractButton::clicked, this, [this] { clicked_.emit(); });
 }
 

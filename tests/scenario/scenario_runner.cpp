@@ -3,6 +3,7 @@
 #include "app/MainApp.h"
 #include "app/recording_seams.h"
 #include "ui/Ui_MainWindow.h"
+#include "ui/palette.h"
 
 #include <QApplication>
 #include <QDir>
@@ -516,11 +517,7 @@ private:
         QWidget* target = nullptr;
         if (auto failure = need_widget(step, 2, target))
             return failure;
-        static const QRegularExpression colour(QStringLiteral("(?:^|[;{\\s])color:\\s*([^;}\\s]+)"));
-        const auto match = colour.match(target->styleSheet());
-        QString seen = match.hasMatch() ? match.captured(1) : QStringLiteral("(no colour set)");
-        if (seen.compare(QString::fromLatin1(FG_BLUE), Qt::CaseInsensitive) == 0)
-            seen = QStringLiteral("blue");
+        const QString seen = text_colour_name(target);
         if (seen != step.arguments[1])
             return StepFailure{step.arguments[0] + QStringLiteral(" in ") + step.arguments[1],
                 step.arguments[0] + QStringLiteral(" in ") + seen};
