@@ -110,6 +110,16 @@ QFrame* ScreenToolkit::_inst(QWidget* parent, const QString& text, int x, int y,
     return box;
 }
 
+QLabel* ScreenToolkit::_field_label(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    return _lbl(parent, text, x, y, w, 21, QString::fromLatin1(FG_BLACK), FONT_LBL, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QLabel* ScreenToolkit::_column_heading(QWidget* parent, const QString& text, int x, int y, int w)
+{
+    return _lbl(parent, text, x, y, w, 22, QString::fromLatin1(FG_BLACK), FONT_BOLD);
+}
+
 void ScreenToolkit::setup_input_widget(QWidget* widget)
 {
     widget->setFocusPolicy(Qt::StrongFocus);

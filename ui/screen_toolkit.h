@@ -24,6 +24,10 @@ public:
     static void _hline(QWidget* parent, int x, int y, int w);
     static void _vline(QWidget* parent, int x, int y, int h);
     static QFrame* _inst(QWidget* parent, const QString& text, int x, int y, int w, int h);
+    // A field's label, right-aligned so that it ends just before the field.
+    static QLabel* _field_label(QWidget* parent, const QString& text, int x, int y, int w);
+    // A bold heading over a column of fields.
+    static QLabel* _column_heading(QWidget* parent, const QString& text, int x, int y, int w);
 
     // A read-only field showing a looked-up value; out of the focus order.
     static Entry* _echo(QWidget* parent, int x, int y, int w, int h = 21);
