@@ -1,0 +1,76 @@
+#include "app/record_order.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The values of one key, in list order.
+std::vector<std::string> column(const RecordList& records, const std::string& key)
+{
+    std::vector<std::string> values;
+    for (const Record& record : records)
+        values.push_back(record.get(key));
+    return values;
+}
+
+}
+
+TEST(SeasonOrderKey, ReadsTheSeasonIdAsAWholeNumber)
+{
+    EXPECT_EQ(season_order_key("007"), "7");
+    EXPECT_EQ(season_order_key("10"), "10");
+    EXPECT_EQ(season_order_key(" 2001 "), "2001");
+    EXPECT_EQ(season_order_key("000"), "0");
+    EXPECT_EQ(season_order_key(""), "0");
+    EXPECT_EQ(season_order_key("abc"), "0");
+}
+
+TEST(SortRecords, ComparesTextByteByByte)
+{
+    RecordList records = {{{"spad", "adm01"}, {"spsp", "9"}}, {{"spad", "adm01"}, {"spsp", "adam"}},
+        {{"spad", "adm01"}, {"spsp", "Zed"}}, {{"spad", "adm01"}, {"spsp", "10"}},
+        {{"spad", "adm01"}, {"spsp", "Adam"}}, {{"spad", "adm01"}}};
+    sort_sponsors(records);
+    EXPECT_EQ(column(records, "spsp"), (std::vector<std::string>{"", "10", "9", "Adam", "Zed", "adam"}));
+}
+
+TEST(SortRecords, EarlierKeysDecideFirst)
+{
+    RecordList records = {{{"mfad", "b"}, {"mfsp", "1"}, {"mfsn", "A"}},
+        {{"mfad", "a"}, {"mfsp", "2"}, {"mfsn", "A"}}, {{"mfad", "a"}, {"mfsp", "1"}, {"mfsn", "B"}},
+        {{"mfad", "a"}, {"mfsp", "1"}, {"mfsn", "A"}}};
+    sort_members(records);
+    EXPECT_EQ(column(records, "mfad"), (std::vector<std::string>{"a", "a", "a", "b"}));
+    EXPECT_EQ(column(records, "mfsp"), (std::vector<std::string>{"1", "1", "2", "1"}));
+    EXPECT_EQ(column(records, "mfsn"), (std::vector<std::string>{"A", "B", "A", "A"}));
+}
+
+TEST(SortRecords, SeasonIdsCompareAsTheirNumbersWrittenAsText)
+{
+    RecordList records = {{{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "9"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "007"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "10"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "8"}}};
+    sort_seasons(records);
+    EXPECT_EQ(column(records, "seid"), (std::vector<std::string>{"10", "007", "8", "9"}));
+}
+
+TEST(SortRecords, KeepsTheOrderOfEqualKeys)
+{
+    RecordList records = {{{"kdsn", "B"}, {"tag", "1"}}, {{"kdsn", "A"}, {"tag", "2"}},
+        {{"kdsn", "B"}, {"tag", "3"}}, {{"kdsn", "A"}, {"tag", "4"}}, {{"kdsn", "B"}, {"tag", "5"}}};
+    sort_kids(records);
+    EXPECT_EQ(column(records, "tag"), (std::vector<std::string>{"2", "4", "1", "3", "5"}));
+}
+
+TEST(SortRecordsDescending, ReversesTheKeysButKeepsTheOrderOfEqualOnes)
+{
+    RecordList records = {{{"prsn", "A"}, {"tag", "1"}}, {{"prsn", "B"}, {"tag", "2"}},
+        {{"prsn", "A"}, {"tag", "3"}}, {{"prsn", "B"}, {"tag", "4"}}, {{"prsn", "10"}, {"tag", "5"}},
+        {{"prsn", "9"}, {"tag", "6"}}};
+    sort_records_descending(records, {"prsn"});
+    EXPECT_EQ(column(records, "tag"), (std::vector<std::string>{"2", "4", "1", "3", "6", "5"}));
+}

@@ -1,0 +1,285 @@
+#include "app/record_store.h"
+
+#include "tests/app/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordStoreTest : public ::testing::Test {
+protected:
+    fs::path documents() const { return home_.path() / "Documents"; }
+    fs::path data() const { return documents() / "Velmora" / "Data"; }
+    fs::path member_file() const { return data() / "MFadm01.json"; }
+
+    // The names in the Data folder, sorted.
+    std::vector<std::string> data_files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string failure_of_save(const RecordList& records)
+    {
+        try {
+            store_.save("MFadm01", records);
+        } catch (const StoreFailure& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    }
+
+    TempFolder home_;
+    RecordStore store_{documents()};
+    const RecordList members_ = {
+        {{"mfad", "adm01"}, {"mfsp", "S1"}, {"mfsn", "Baker"}, {"mfnm1", "José"}},
+        {{"mfad", "adm01"}, {"mfsp", "S1"}, {"mfsn", "Cole"}, {"mfnm1", "Ann"}},
+    };
+    const std::string members_text_ =
+        "[\n"
+        "  {\n"
+        "    \"mfad\": \"adm01\",\n"
+        "    \"mfsp\": \"S1\",\n"
+        "    \"mfsn\": \"Baker\",\n"
+        "    \"mfnm1\": \"Jos\xC3\xA9\"\n"
+        "  },\n"
+        "  {\n"
+        "    \"mfad\": \"adm01\",\n"
+        "    \"mfsp\": \"S1\",\n"
+        "    \"mfsn\": \"Cole\",\n"
+        "    \"mfnm1\": \"Ann\"\n"
+        "  }\n"
+        "]";
+};
+
+std::string local_stamp(std::time_t moment)
+{
+    std::tm local {};
+    localtime_r(&moment, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+}
+
+TEST(IsRefusedFileName, RefusesNamesThatCouldLeaveTheirFolder)
+{
+    struct Case {
+        std::string name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"adm01", false}, {"a.b", false}, {".hidden", false}, {"a..", false}, {"Member_Roster", false},
+        {"José", false}, {"", true}, {".", true}, {"..", true}, {"...", true}, {"a/b", true},
+        {"/adm01", true}, {"a\\b", true}, {"C:adm01", true}, {"adm01:", true},
+        {std::string("adm\0../x", 8), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(is_refused_file_name(c.name), c.refused) << "name \"" << c.name << "\"";
+}
+
+TEST_F(RecordStoreTest, PathsLieInTheDataAndReportsFolders)
+{
+    EXPECT_EQ(store_.data_path("MFadm01"), member_file());
+    EXPECT_TRUE(fs::is_directory(data()));
+    const fs::path roster = store_.report_path("adm01", "Member_Roster");
+    EXPECT_EQ(roster, documents() / "Velmora" / "Reports" / "adm01" / "Member_Roster.pdf");
+    EXPECT_TRUE(fs::is_directory(roster.parent_path()));
+}
+
+TEST_F(RecordStoreTest, RefusedNamesYieldNoPathAndNoFolder)
+{
+    EXPECT_THAT([&] { store_.data_path("../MFadm01"); },
+        ::testing::ThrowsMessage<StoreFailure>(::testing::HasSubstr("\"../MFadm01\"")));
+    EXPECT_THROW(store_.data_path(".."), StoreFailure);
+    EXPECT_THROW(store_.reports_dir("adm01/x"), StoreFailure);
+    EXPECT_THROW(store_.report_path("..", "Member_Roster"), StoreFailure);
+    EXPECT_THROW(store_.report_path("adm01", "C:\\Roster"), StoreFailure);
+    EXPECT_THROW(store_.load("a\\b"), StoreFailure);
+    EXPECT_THROW(store_.save("...", members_), StoreFailure);
+    EXPECT_FALSE(fs::exists(documents() / "Velmora" / "Reports"));
+    EXPECT_FALSE(fs::exists(documents() / "Velmora" / "Reports" / "adm01"));
+}
+
+TEST_F(RecordStoreTest, AFolderThatCannotBeMadeIsAFolderFailure)
+{
+    write_file(documents() / "Velmora", "a file where the folder belongs");
+    try {
+        store_.data_path("MFadm01");
+        FAIL() << "no failure";
+    } catch (const FolderAccessFailure& failure) {
+        EXPECT_EQ(failure.folder(), data());
+        EXPECT_STRNE(failure.what(), "");
+    }
+    EXPECT_THROW(store_.report_path("adm01", "Member_Roster"), FolderAccessFailure);
+}
+
+TEST_F(RecordStoreTest, AMissingFileLoadsAsMissing)
+{
+    const LoadResult result = store_.load("MFadm01");
+    EXPECT_EQ(result.status, LoadStatus::Missing);
+    EXPECT_EQ(result.file_name, "MFadm01.json");
+    EXPECT_TRUE(result.records.empty());
+}
+
+TEST_F(RecordStoreTest, SavesTheRecordFileLayoutAndLoadsItBack)
+{
+    const SaveResult saved = store_.save("MFadm01", members_);
+    EXPECT_FALSE(saved.damaged_copy);
+    EXPECT_EQ(file_text(member_file()), members_text_);
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+
+    const LoadResult loaded = store_.load("MFadm01");
+    EXPECT_EQ(loaded.status, LoadStatus::Loaded);
+    EXPECT_EQ(loaded.records, members_);
+
+    store_.save("MFadm01", {});
+    EXPECT_EQ(file_text(member_file()), "[]");
+    EXPECT_EQ(store_.load("MFadm01").status, LoadStatus::Loaded);
+}
+
+TEST_F(RecordStoreTest, LoadsValuesAsTrimmedText)
+{
+    write_file(member_file(), R"([{"mfsn": "  Baker ", "mfnm2": null, "mfph1": 3, "mfkd": true}])");
+    const LoadResult loaded = store_.load("MFadm01");
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded);
+    EXPECT_EQ(loaded.records,
+        (RecordList{{{"mfsn", "Baker"}, {"mfnm2", ""}, {"mfph1", "3"}, {"mfkd", "True"}}}));
+}
+
+TEST_F(RecordStoreTest, AFileWithAByteOrderMarkIsCorrupted)
+{
+    write_file(member_file(), "\xEF\xBB\xBF" + members_text_);
+    const LoadResult loaded = store_.load("MFadm01");
+    EXPECT_EQ(loaded.status, LoadStatus::Corrupted);
+    EXPECT_EQ(loaded.file_name, "MFadm01.json");
+    EXPECT_TRUE(loaded.records.empty());
+}
+
+TEST_F(RecordStoreTest, LoadFailuresNameTheFile)
+{
+    struct Case {
+        std::string text;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {R"({"mfsn": "Baker"})", "MFadm01.json is not a Json list"},
+        {R"([{"mfsn": "Baker"}, "Cole"])", "MFadm01.json item 1 is not a dict"},
+        {"[{\"mfsn\": \"Ba\xE9ker\"}]", "MFadm01.json is not valid UTF-8 text"},
+    };
+    for (const Case& c : cases) {
+        write_file(member_file(), c.text);
+        EXPECT_THAT([&] { store_.load("MFadm01"); },
+            ::testing::ThrowsMessage<StoreFailure>(::testing::StrEq(c.failure)));
+        EXPECT_EQ(file_text(member_file()), c.text);
+    }
+}
+
+TEST_F(RecordStoreTest, AnUnreadableFileFailsTheLoad)
+{
+    fs::create_directories(member_file());
+    EXPECT_THAT([&] { store_.load("MFadm01"); },
+        ::testing::ThrowsMessage<StoreFailure>(::testing::StartsWith("MFadm01.json: ")));
+}
+
+TEST_F(RecordStoreTest, ADamagedFileIsSetAsideBeforeItIsReplaced)
+{
+    const std::string damaged_texts[] = {
+        "[{\"mfsn\": \"Baker\"", R"({"mfsn": "Baker"})", R"([["Baker"]])", "[\"\xFF\"]", ""};
+    for (const std::string& damaged : damaged_texts) {
+        TempFolder home;
+        RecordStore store(home.path());
+        const fs::path file = store.data_path("MFadm01");
+        write_file(file, damaged);
+
+        const SaveResult saved = store.save("MFadm01", members_);
+        ASSERT_TRUE(saved.damaged_copy) << "damaged text: " << damaged;
+        EXPECT_EQ(saved.damaged_copy->parent_path(), file.parent_path());
+        EXPECT_THAT(saved.damaged_copy->filename().string(),
+            ::testing::MatchesRegex("MFadm01\\.json\\.damaged-[0-9]{8}-[0-9]{6}"));
+        EXPECT_EQ(file_text(*saved.damaged_copy), damaged);
+        EXPECT_EQ(file_text(file), members_text_);
+    }
+}
+
+TEST_F(RecordStoreTest, ATakenDamagedNameGetsANumber)
+{
+    // Take the names of this second and the next, so the save's own second is taken.
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t moment : {now, now + 1})
+        write_file(data() / ("MFadm01.json.damaged-" + local_stamp(moment)), "earlier damage");
+    write_file(member_file(), "not json");
+
+    const SaveResult saved = store_.save("MFadm01", members_);
+    ASSERT_TRUE(saved.damaged_copy);
+    EXPECT_THAT(saved.damaged_copy->filename().string(),
+        ::testing::MatchesRegex("MFadm01\\.json\\.damaged-[0-9]{8}-[0-9]{6}-2"));
+    EXPECT_EQ(file_text(*saved.damaged_copy), "not json");
+}
+
+TEST_F(RecordStoreTest, AGoodFileIsReplacedWithoutACopy)
+{
+    write_file(member_file(), R"([{"mfsn": "written elsewhere"}])");
+    EXPECT_FALSE(store_.save("MFadm01", members_).damaged_copy);
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+}
+
+TEST_F(RecordStoreTest, DamageAfterALoadOrSaveIsStillSeen)
+{
+    store_.save("MFadm01", members_);
+    write_file(member_file(), "damaged after our save");
+    EXPECT_TRUE(store_.save("MFadm01", members_).damaged_copy);
+
+    ASSERT_EQ(store_.load("MFadm01").status, LoadStatus::Loaded);
+    // The same size as the loaded file, only the time of the change differs.
+    write_file(member_file(), std::string(members_text_.size(), '#'));
+    const struct timespec later[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 5, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, member_file().c_str(), later, 0), 0);
+    EXPECT_TRUE(store_.save("MFadm01", members_).damaged_copy);
+}
+
+TEST_F(RecordStoreTest, AFolderStandingAtTheFilePathFailsTheSave)
+{
+    fs::create_directories(member_file() / "inside");
+    EXPECT_THAT(failure_of_save(members_), ::testing::HasSubstr("MFadm01.json"));
+    EXPECT_TRUE(fs::is_directory(member_file() / "inside"));
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+}
+
+TEST_F(RecordStoreTest, AReadOnlyDataFolderFailsTheSaveAndKeepsTheFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    store_.save("MFadm01", members_);
+    fs::permissions(data(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::string failure = failure_of_save({{{"mfsn", "Other"}}});
+    fs::permissions(data(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_THAT(failure, ::testing::HasSubstr("MFadm01.json"));
+    EXPECT_EQ(file_text(member_file()), members_text_);
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+}
+
+TEST_F(RecordStoreTest, AListThatCannotBeWrittenKeepsTheFile)
+{
+    store_.save("MFadm01", members_);
+    EXPECT_THAT(failure_of_save({{{"mfsn", "Ba\xE9ker"}}}),
+        ::testing::StrEq("MFadm01.json not saved: item 0 holds text that is not valid UTF-8"));
+    EXPECT_EQ(file_text(member_file()), members_text_);
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+}
