@@ -1,5 +1,6 @@
 #include "ui/Ui_MainWindow.h"
 
+#include "ui/family_keys.h"
 #include "ui/instruction_texts.h"
 
 void Ui_MainWindow::_build_tab6_kids(QWidget* page)
@@ -7,14 +8,11 @@ void Ui_MainWindow::_build_tab6_kids(QWidget* page)
     _title(page, QStringLiteral("Kids Entry"), 20, 8, 891, 30);
     kdlb01 = named(_blue(page, QStringLiteral("Enter Kids Data"), 20, 45, 300, 24), "kdlb01");
 
-    _field_label(page, QStringLiteral("Sponsor ID"), 20, 80, 150);
-    kdad01 = named(_entry(page, 180, 80, 180), "kdad01");
-    _blue(page, QStringLiteral("Sponsor Name"), 380, 55, 300, 24);
-    kdec01 = named(_echo(page, 380, 80, 320), "kdec01");
-    _field_label(page, QStringLiteral("Family Sort Name"), 20, 110, 150);
-    kdad02 = named(_entry(page, 180, 110, 180), "kdad02");
-    _vline(page, 725, 76, 58);
-    SnAdl01_6 = named(_blue(page, QStringLiteral("Key Fields"), 740, 93, 150, 24), "SnAdl01_6");
+    const FamilyKeys keys = place_family_keys(page, {"kdad01", "kdec01", "kdad02", "SnAdl01_6"});
+    kdad01 = keys.sponsor_id;
+    kdec01 = keys.sponsor_name;
+    kdad02 = keys.sort_name;
+    SnAdl01_6 = keys.key_fields;
     _hline(page, 20, 144, 891);
 
     // Two columns of four names: the 1st to 4th, then the 5th to 8th.

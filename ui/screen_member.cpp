@@ -1,5 +1,6 @@
 #include "ui/Ui_MainWindow.h"
 
+#include "ui/family_keys.h"
 #include "ui/instruction_texts.h"
 
 void Ui_MainWindow::_build_tab5_member(QWidget* page)
@@ -7,14 +8,11 @@ void Ui_MainWindow::_build_tab5_member(QWidget* page)
     _title(page, QStringLiteral("Member Entry"), 20, 8, 891, 30);
     mfadl01 = named(_blue(page, QStringLiteral("Enter Member Data"), 20, 45, 300, 24), "mfadl01");
 
-    _field_label(page, QStringLiteral("Sponsor ID"), 20, 80, 150);
-    mfad01 = named(_entry(page, 180, 80, 180), "mfad01");
-    _blue(page, QStringLiteral("Sponsor Name"), 380, 55, 300, 24);
-    mfec01 = named(_echo(page, 380, 80, 320), "mfec01");
-    _field_label(page, QStringLiteral("Family Sort Name"), 20, 110, 150);
-    mfad02 = named(_entry(page, 180, 110, 180), "mfad02");
-    _vline(page, 725, 76, 58);
-    SnAdl01 = named(_blue(page, QStringLiteral("Key Fields"), 740, 93, 150, 24), "SnAdl01");
+    const FamilyKeys keys = place_family_keys(page, {"mfad01", "mfec01", "mfad02", "SnAdl01"});
+    mfad01 = keys.sponsor_id;
+    mfec01 = keys.sponsor_name;
+    mfad02 = keys.sort_name;
+    SnAdl01 = keys.key_fields;
     _hline(page, 20, 144, 891);
 
     constexpr int name_x = 80, name_w = 260, phone_x = 355, phone_w = 150, email_x = 520, email_w = 300;
