@@ -209,6 +209,10 @@ private:
     // The record walk of the member and kids screens: Next forward, Back not.
     void walk_members(bool forward);
     void walk_kids(bool forward);
+    // Member and kids screens (5, 6): the Sponsor ID check of Add and Find. The ID must pass
+    // val_identifier and name a stored sponsor, whose name then fills the echo field; on a
+    // failure the message has been shown and the focus is back in the Sponsor ID field.
+    bool sponsor_key_found(Entry* sponsor_field, Entry* sponsor_name_echo);
     QString today_text() const;
 
     MainAppServices services_;

@@ -111,18 +111,9 @@ void MainApp::add_kids_data()
         return;
     state.cur_sponsor_id.clear();
     state.cur_member_id.clear();
+    if (!sponsor_key_found(ui->kdad01, ui->kdec01))
+        return;
     const QString sponsor = ui->kdad01->get();
-    if (val_identifier(sponsor) != QLatin1String("True")) {
-        validation_focus(ui->kdad01);
-        return;
-    }
-    const QString sponsor_name = echo_sponsor_name(sponsor);
-    if (sponsor_name.isEmpty()) {
-        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Sponsor not found"));
-        validation_focus(ui->kdad01);
-        return;
-    }
-    set_readonly_entry(ui->kdec01, sponsor_name);
     const QString sort_name = ui->kdad02->get();
     if (!find_record(open_read_member(), keys_equal("mfsp", to_std(sponsor), "mfsn", to_std(sort_name)))) {
         dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Member not found"));
@@ -155,18 +146,9 @@ void MainApp::add_kids_data()
 
 void MainApp::find_kids_data()
 {
+    if (!sponsor_key_found(ui->kdad01, ui->kdec01))
+        return;
     const QString sponsor = ui->kdad01->get();
-    if (val_identifier(sponsor) != QLatin1String("True")) {
-        validation_focus(ui->kdad01);
-        return;
-    }
-    const QString sponsor_name = echo_sponsor_name(sponsor);
-    if (sponsor_name.isEmpty()) {
-        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Sponsor not found"));
-        validation_focus(ui->kdad01);
-        return;
-    }
-    set_readonly_entry(ui->kdec01, sponsor_name);
     const QString prefix = ui->kdad02->get();
     if (val_identifier(prefix) != QLatin1String("True")) {
         validation_focus(ui->kdad02);

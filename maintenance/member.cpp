@@ -154,18 +154,9 @@ void MainApp::add_member_data()
         return;
     state.cur_sponsor_id.clear();
     state.cur_member_id.clear();
+    if (!sponsor_key_found(ui->mfad01, ui->mfec01))
+        return;
     const QString sponsor = ui->mfad01->get();
-    if (val_identifier(sponsor) != QLatin1String("True")) {
-        validation_focus(ui->mfad01);
-        return;
-    }
-    const QString sponsor_name = echo_sponsor_name(sponsor);
-    if (sponsor_name.isEmpty()) {
-        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Sponsor not found"));
-        validation_focus(ui->mfad01);
-        return;
-    }
-    set_readonly_entry(ui->mfec01, sponsor_name);
     const QString sort_name = ui->mfad02->get();
     if (val_identifier(sort_name) != QLatin1String("True")) {
         validation_focus(ui->mfad02);
@@ -199,18 +190,9 @@ void MainApp::find_member_data()
 {
     if (current_tab() != member_screen)
         return;
+    if (!sponsor_key_found(ui->mfad01, ui->mfec01))
+        return;
     const QString sponsor = ui->mfad01->get();
-    if (val_identifier(sponsor) != QLatin1String("True")) {
-        validation_focus(ui->mfad01);
-        return;
-    }
-    const QString sponsor_name = echo_sponsor_name(sponsor);
-    if (sponsor_name.isEmpty()) {
-        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Sponsor not found"));
-        validation_focus(ui->mfad01);
-        return;
-    }
-    set_readonly_entry(ui->mfec01, sponsor_name);
     const QString prefix = ui->mfad02->get();
     if (val_identifier(prefix) != QLatin1String("True")) {
         validation_focus(ui->mfad02);

@@ -1,0 +1,17 @@
+#include "app/MainApp.h"
+
+#include "ui/widgets.h"
+
+bool MainApp::sponsor_key_found(Entry* sponsor_field, Entry* sponsor_name_echo)
+{
+    const QString sponsor = sponsor_field->get();
+    if (val_identifier(sponsor) != QLatin1String("True"))
+        return validation_focus(sponsor_field);
+    const QString sponsor_name = echo_sponsor_name(sponsor);
+    if (sponsor_name.isEmpty()) {
+        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Sponsor not found"));
+        return validation_focus(sponsor_field);
+    }
+    set_readonly_entry(sponsor_name_echo, sponsor_name);
+    return true;
+}
