@@ -19,12 +19,17 @@ std::array<Entry*, 8> kid_names(const Ui_MainWindow& ui)
     return {ui.kdnm01, ui.kdnm02, ui.kdnm03, ui.kdnm04, ui.kdnm05, ui.kdnm06, ui.kdnm07, ui.kdnm08};
 }
 
-void show_kids(Ui_MainWindow& ui, const Record& kids)
+// Shows the sort name and names of a kids record found or walked to, and makes its family
+// the current family of the typed sponsor.
+void show_kids(MainApp& app, const QString& sponsor, const Record& kids)
 {
-    ui.kdad02->set(to_qt(kids.get("kdsn")));
-    const auto names = kid_names(ui);
+    app.ui->kdad02->set(to_qt(kids.get("kdsn")));
+    const auto names = kid_names(*app.ui);
     for (std::size_t place = 0; place < names.size(); ++place)
         names[place]->set(to_qt(kids.get(kid_keys[place])));
+    app.state.cur_sponsor_id = sponsor;
+    app.state.echo_sponsor = sponsor;
+    app.state.cur_member_id = to_qt(kids.get("kdsn"));
 }
 
 void take_kid_names(const Ui_MainWindow& ui, Record& kids)
@@ -165,10 +170,7 @@ void MainApp::find_kids_data()
         validation_focus(ui->kdad02);
         return;
     }
-    show_kids(*ui, *found);
-    state.cur_sponsor_id = sponsor;
-    state.echo_sponsor = sponsor;
-    state.cur_member_id = to_qt(found->get("kdsn"));
+    show_kids(*this, sponsor, *found);
 }
 
 void MainApp::walk_kids(bool forward)
@@ -183,15 +185,9 @@ void MainApp::walk_kids(bool forward)
             QStringLiteral("Kids file not found!"));
         return;
     }
-    if (!forward)
-        sort_records_descending(records, {"kdsp", "kdsn"});
-    const Record* shown = record_after(records, same_family(sponsor, sort_name), key_equals("kdsp", to_std(sponsor)));
-    if (!shown)
-        return;
-    show_kids(*ui, *shown);
-    state.cur_sponsor_id = sponsor;
-    state.echo_sponsor = sponsor;
-    state.cur_member_id = to_qt(shown->get("kdsn"));
+    const Record* shown = family_after(records, forward, "kdsp", "kdsn", to_std(sponsor), to_std(sort_name));
+    if (shown)
+        show_kids(*this, sponsor, *shown);
 }
 
 void MainApp::next_kids_data() { walk_kids(true); }

@@ -35,14 +35,19 @@ const QStringList grouping_values = {QStringLiteral("Routine"), QStringLiteral("
     QStringLiteral("Leadership")};
 const QStringList kids_values = {QStringLiteral("No"), QStringLiteral("Yes")};
 
-// The sort name and data fields of a family found or walked to.
-void show_member(Ui_MainWindow& ui, const Record& family)
+// Shows the sort name and data fields of a family found or walked to, and makes it the
+// current family of the typed sponsor.
+void show_member(MainApp& app, const QString& sponsor, const Record& family)
 {
+    Ui_MainWindow& ui = *app.ui;
     ui.mfad02->set(to_qt(family.get("mfsn")));
     for (const EntryField& entry : member_entries)
         (ui.*entry.field)->set(to_qt(family.get(entry.key)));
     for (const ChoiceField& choice : member_choices)
         (ui.*choice.field)->set(to_qt(family.get(choice.key)));
+    app.state.cur_sponsor_id = sponsor;
+    app.state.echo_sponsor = sponsor;
+    app.state.cur_member_id = to_qt(family.get("mfsn"));
 }
 
 void take_member_data(const Ui_MainWindow& ui, Record& family)
@@ -210,10 +215,7 @@ void MainApp::find_member_data()
         validation_focus(ui->mfad02);
         return;
     }
-    show_member(*ui, *found);
-    state.cur_sponsor_id = sponsor;
-    state.echo_sponsor = sponsor;
-    state.cur_member_id = to_qt(found->get("mfsn"));
+    show_member(*this, sponsor, *found);
 }
 
 void MainApp::walk_members(bool forward)
@@ -228,16 +230,9 @@ void MainApp::walk_members(bool forward)
             QStringLiteral("Member file not found!"));
         return;
     }
-    if (!forward)
-        sort_records_descending(families, {"mfsp", "mfsn"});
-    const Record* shown =
-        record_after(families, same_family(sponsor, sort_name), key_equals("mfsp", to_std(sponsor)));
-    if (!shown)
-        return;
-    show_member(*ui, *shown);
-    state.cur_sponsor_id = sponsor;
-    state.echo_sponsor = sponsor;
-    state.cur_member_id = to_qt(shown->get("mfsn"));
+    const Record* shown = family_after(families, forward, "mfsp", "mfsn", to_std(sponsor), to_std(sort_name));
+    if (shown)
+        show_member(*this, sponsor, *shown);
 }
 
 void MainApp::next_member_data() { walk_members(true); }

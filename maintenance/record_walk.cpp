@@ -1,5 +1,7 @@
 #include "maintenance/record_walk.h"
 
+#include "app/record_order.h"
+
 #include <algorithm>
 
 RecordMatch key_equals(std::string_view key, std::string value)
@@ -42,6 +44,14 @@ const Record* record_after(const RecordList& order, const RecordMatch& is_curren
         return nullptr;
     const Record& following = *std::next(current);
     return same_group(following) ? &following : nullptr;
+}
+
+const Record* family_after(RecordList& families, bool forward, std::string_view sponsor_key,
+    std::string_view name_key, const std::string& sponsor, const std::string& sort_name)
+{
+    if (!forward)
+        sort_records_descending(families, {sponsor_key, name_key});
+    return record_after(families, keys_equal(sponsor_key, sponsor, name_key, sort_name), key_equals(sponsor_key, sponsor));
 }
 
 std::size_t remove_records(RecordList& records, const RecordMatch& match)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // The shared record logic of the maintenance screens, over plain record lists.
@@ -26,6 +27,12 @@ const Record* find_by_prefix(const RecordList& records, std::string_view sponsor
 // it belongs to the same group (same sponsor); otherwise, at the end or with no match,
 // there is none.
 const Record* record_after(const RecordList& order, const RecordMatch& is_current, const RecordMatch& same_group);
+
+// The record walk of the member and kids screens over a list of families in file order:
+// the family after the current sponsor and sort name, Next (forward) in file order, Back in
+// descending sponsor and sort name order, within the same sponsor. Back reorders the list.
+const Record* family_after(RecordList& families, bool forward, std::string_view sponsor_key,
+    std::string_view name_key, const std::string& sponsor, const std::string& sort_name);
 
 // Removes every record that matches; answers how many went.
 std::size_t remove_records(RecordList& records, const RecordMatch& match);
