@@ -213,6 +213,12 @@ private:
     // val_identifier and name a stored sponsor, whose name then fills the echo field; on a
     // failure the message has been shown and the focus is back in the Sponsor ID field.
     bool sponsor_key_found(Entry* sponsor_field, Entry* sponsor_name_echo);
+    // Season, member and kids screens (4, 5, 6): the screen reset's restoring of the
+    // remembered sponsor into the Sponsor ID field, with its name echoed.
+    void restore_sponsor_key(Entry* sponsor_field, Entry* sponsor_name_echo, BlueLabel* prompt);
+    // Member and kids Update: the typed keys must still be the current family's; otherwise
+    // they are put back, the message has been shown and the focus is on the sort name.
+    bool family_keys_unchanged(Entry* sponsor_field, Entry* sort_name_field);
     QString today_text() const;
 
     MainAppServices services_;

@@ -78,14 +78,7 @@ void MainApp::clear_kids_screen()
     clear_inline_error(ui->kdlb01);
 }
 
-void MainApp::restore_kids_context()
-{
-    if (state.echo_sponsor.isEmpty())
-        return;
-    ui->kdad01->set(state.echo_sponsor);
-    set_readonly_entry(ui->kdec01, echo_sponsor_name(state.echo_sponsor));
-    clear_inline_error(ui->kdlb01);
-}
+void MainApp::restore_kids_context() { restore_sponsor_key(ui->kdad01, ui->kdec01, ui->kdlb01); }
 
 bool MainApp::val_kid_data()
 {
@@ -198,13 +191,8 @@ void MainApp::update_kids_data()
 {
     if (current_tab() != kids_screen)
         return;
-    if (ui->kdad01->get() != state.cur_sponsor_id || ui->kdad02->get() != state.cur_member_id) {
-        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Cannot change current member family keys!"));
-        ui->kdad01->set(state.cur_sponsor_id);
-        ui->kdad02->set(state.cur_member_id);
-        validation_focus(ui->kdad02);
+    if (!family_keys_unchanged(ui->kdad01, ui->kdad02))
         return;
-    }
     const QString file = QStringLiteral("KD") + state.User_Admin_ID;
     RecordList records = load_list(file);
     if (records.empty()) {

@@ -99,14 +99,7 @@ void MainApp::clear_member_screen()
     clear_inline_error(ui->mfadl01);
 }
 
-void MainApp::restore_member_context()
-{
-    if (state.echo_sponsor.isEmpty())
-        return;
-    ui->mfad01->set(state.echo_sponsor);
-    set_readonly_entry(ui->mfec01, echo_sponsor_name(state.echo_sponsor));
-    clear_inline_error(ui->mfadl01);
-}
+void MainApp::restore_member_context() { restore_sponsor_key(ui->mfad01, ui->mfec01, ui->mfadl01); }
 
 bool MainApp::val_member_data()
 {
@@ -243,13 +236,8 @@ void MainApp::update_member_data()
 {
     if (current_tab() != member_screen)
         return;
-    if (ui->mfad01->get() != state.cur_sponsor_id || ui->mfad02->get() != state.cur_member_id) {
-        dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Cannot change current member family keys!"));
-        ui->mfad01->set(state.cur_sponsor_id);
-        ui->mfad02->set(state.cur_member_id);
-        validation_focus(ui->mfad02);
+    if (!family_keys_unchanged(ui->mfad01, ui->mfad02))
         return;
-    }
     const QString file = QStringLiteral("MF") + state.User_Admin_ID;
     RecordList families = load_list(file);
     if (families.empty()) {

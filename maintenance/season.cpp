@@ -56,14 +56,7 @@ void MainApp::clear_season_screen()
     clear_inline_error(ui->seadl01);
 }
 
-void MainApp::restore_season_context()
-{
-    if (state.echo_sponsor.isEmpty())
-        return;
-    ui->sead01->set(state.echo_sponsor);
-    set_readonly_entry(ui->seec01, echo_sponsor_name(state.echo_sponsor));
-    clear_inline_error(ui->seadl01);
-}
+void MainApp::restore_season_context() { restore_sponsor_key(ui->sead01, ui->seec01, ui->seadl01); }
 
 void MainApp::show_season_record(const Record& season)
 {

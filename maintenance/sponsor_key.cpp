@@ -15,3 +15,12 @@ bool MainApp::sponsor_key_found(Entry* sponsor_field, Entry* sponsor_name_echo)
     set_readonly_entry(sponsor_name_echo, sponsor_name);
     return true;
 }
+
+void MainApp::restore_sponsor_key(Entry* sponsor_field, Entry* sponsor_name_echo, BlueLabel* prompt)
+{
+    if (state.echo_sponsor.isEmpty())
+        return;
+    sponsor_field->set(state.echo_sponsor);
+    set_readonly_entry(sponsor_name_echo, echo_sponsor_name(state.echo_sponsor));
+    clear_inline_error(prompt);
+}
