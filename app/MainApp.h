@@ -193,6 +193,16 @@ private:
     void wire_season_screen();
     // Sponsor and season screens (3, 4): showing a record, the data-field checks shared by
     // Add and Update (the checked values, or nothing after a failed check), the record walk.
+    // Sponsor and season screens (3, 4): the name, leader, phone and e-mail checks that open
+    // their data-field checks, in that order, the phone's normal form written back into its
+    // field; nothing after a failed check.
+    struct LeaderContact {
+        QString name;
+        QString leader;
+        QString phone;
+        QString email;
+    };
+    std::optional<LeaderContact> checked_leader_contact(Entry* name, Entry* leader, Entry* phone, Entry* email);
     void show_sponsor_record(const Record& sponsor);
     std::optional<Record> checked_sponsor_data();
     void walk_sponsors(bool forward);

@@ -76,27 +76,9 @@ void MainApp::show_season_record(const Record& season)
 
 std::optional<Record> MainApp::checked_season_data()
 {
-    const QString name = ui->sead03->get();
-    if (!passes(val_no_blank_name(name))) {
-        validation_focus(ui->sead03);
+    const std::optional<LeaderContact> contact = checked_leader_contact(ui->sead03, ui->sead06, ui->sead07, ui->sead08);
+    if (!contact)
         return std::nullopt;
-    }
-    const QString leader = ui->sead06->get();
-    if (!passes(val_need_name(leader))) {
-        validation_focus(ui->sead06);
-        return std::nullopt;
-    }
-    const auto [phone_ok, phone] = val_phone_num(ui->sead07->get());
-    if (!phone_ok) {
-        validation_focus(ui->sead07);
-        return std::nullopt;
-    }
-    ui->sead07->set(phone);
-    const QString email = ui->sead08->get();
-    if (!passes(val_email_address(email))) {
-        validation_focus(ui->sead08);
-        return std::nullopt;
-    }
     const auto [date_ok, kickoff] = val_date(ui->sead09->get());
     if (!date_ok) {
         validation_focus(ui->sead09);
@@ -115,8 +97,8 @@ std::optional<Record> MainApp::checked_season_data()
         validation_focus(ui->secb02);
         return std::nullopt;
     }
-    return Record{{"senm", to_std(name)}, {"seln", to_std(leader)}, {"seph", to_std(phone)},
-        {"seem", to_std(email)}, {"sekm", to_std(kickoff)}, {"sest", to_std(status)},
+    return Record{{"senm", to_std(contact->name)}, {"seln", to_std(contact->leader)}, {"seph", to_std(contact->phone)},
+        {"seem", to_std(contact->email)}, {"sekm", to_std(kickoff)}, {"sest", to_std(status)},
         {"segc", to_std(composition)}};
 }
 

@@ -71,28 +71,11 @@ void MainApp::show_sponsor_record(const Record& sponsor)
 
 std::optional<Record> MainApp::checked_sponsor_data()
 {
-    const QString name = ui->sped02->get();
-    if (!passes(val_no_blank_name(name))) {
-        validation_focus(ui->sped02);
+    const std::optional<LeaderContact> contact = checked_leader_contact(ui->sped02, ui->sped03, ui->sped04, ui->sped05);
+    if (!contact)
         return std::nullopt;
-    }
-    const QString leader = ui->sped03->get();
-    if (!passes(val_need_name(leader))) {
-        validation_focus(ui->sped03);
-        return std::nullopt;
-    }
-    const auto [phone_ok, phone] = val_phone_num(ui->sped04->get());
-    if (!phone_ok) {
-        validation_focus(ui->sped04);
-        return std::nullopt;
-    }
-    ui->sped04->set(phone);
-    const QString email = ui->sped05->get();
-    if (!passes(val_email_address(email))) {
-        validation_focus(ui->sped05);
-        return std::nullopt;
-    }
-    return Record{{"spnm", to_std(name)}, {"spln", to_std(leader)}, {"spph", to_std(phone)}, {"spem", to_std(email)}};
+    return Record{{"spnm", to_std(contact->name)}, {"spln", to_std(contact->leader)}, {"spph", to_std(contact->phone)},
+        {"spem", to_std(contact->email)}};
 }
 
 void MainApp::add_sponsor_data()
