@@ -13,7 +13,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 Velmora is built (build/velmora), but this session has no display to show its window on.
 Start it on a desktop, or on a virtual display with:
   xvfb-run -a -s "-screen 0 1024x768x24" build/velmora
+and look at it with a screenshot (import -window root shot.png), or connect with a VNC viewer.
 MSG
-  exit 1
+  exit 0
 fi
 exec build/velmora
