@@ -29,13 +29,16 @@ long long safe_int(std::string_view value, long long fallback)
 {
     const std::string text = clean(value);
     std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+')
+    bool negative = false;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
+        negative = digits.front() == '-';
         digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+')
+    }
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9')
         return fallback;
     long long number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (error != std::errc() || end != digits.data() + digits.size())
         return fallback;
-    return number;
+    return negative ? -number : number;
 }

@@ -11,7 +11,8 @@
 
 MainApp::MainApp(MainAppServices services)
     : ui(new Ui_MainWindow), services_(std::move(services)), hasher_(services_.password_cost),
-      store_(services_.documents_dir)
+      store_(services_.documents_dir,
+          [this] { return services_.clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString(); })
 {
     if (!services_.close_program)
         services_.close_program = [this] {

@@ -164,9 +164,9 @@ std::string local_time_stamp()
 }
 
 // <file>.damaged-<YYYYMMDD-HHMMSS>, or with -2, -3 ... when that name is taken.
-fs::path free_damaged_name(const fs::path& file)
+fs::path free_damaged_name(const fs::path& file, const std::string& stamp)
 {
-    const std::string base = file.string() + ".damaged-" + local_time_stamp();
+    const std::string base = file.string() + ".damaged-" + stamp;
     fs::path candidate = base;
     for (int number = 2;; ++number) {
         struct stat existing {};
@@ -185,7 +185,10 @@ bool is_refused_file_name(std::string_view name)
     return std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; });
 }
 
-RecordStore::RecordStore(fs::path documents_dir) : documents_dir_(std::move(documents_dir)) {}
+RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp)
+    : documents_dir_(std::move(documents_dir)), time_stamp_(time_stamp ? std::move(time_stamp) : local_time_stamp)
+{
+}
 
 fs::path RecordStore::documents_dir() const
 {
@@ -306,7 +309,7 @@ std::optional<fs::path> RecordStore::set_aside_if_damaged(const fs::path& file) 
         return std::nullopt;
     if (loads_as_record_list(file))
         return std::nullopt;
-    fs::path aside = free_damaged_name(file);
+    fs::path aside = free_damaged_name(file, time_stamp_());
     if (::rename(file.c_str(), aside.c_str()) != 0)
         throw StoreFailure(file_name_of(file) + ": cannot set the damaged file aside: " + reason(errno));
     return aside;

@@ -3,6 +3,7 @@
 #include "app/record.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -60,7 +61,9 @@ std::optional<RecordList> parse_record_list(std::string_view text, std::string_v
 // The record files and report folders under one Documents folder.
 class RecordStore {
 public:
-    explicit RecordStore(std::filesystem::path documents_dir);
+    // The stamp names a damaged file kept aside: the local time as YYYYMMDD-HHMMSS.
+    using TimeStamp = std::function<std::string()>;
+    explicit RecordStore(std::filesystem::path documents_dir, TimeStamp time_stamp = {});
 
     // The folders and paths below throw FolderAccessFailure when a folder cannot be created
     // or reached.
@@ -109,6 +112,7 @@ private:
     std::optional<std::filesystem::path> set_aside_if_damaged(const std::filesystem::path& file) const;
 
     std::filesystem::path documents_dir_;
+    TimeStamp time_stamp_;
     // The last state of each file known to hold a record list (seen by a load or written by
     // a save), so a save need not parse the file again to know it is no damaged file.
     std::map<std::filesystem::path, FileStamp> known_good_;

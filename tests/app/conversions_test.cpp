@@ -43,6 +43,8 @@ TEST(SafeInt, ReadsWholeNumbersAndFallsBackOtherwise)
         {"1 2", 0},
         {"+", 0},
         {"++1", 0},
+        {"+-1", 0},
+        {"-+1", 0},
         {"-", 0},
         {"99999999999999999999", 0},
     };
