@@ -1,7 +1,8 @@
 // The member screen's Find, Next, Update and Add on a file of 5,000 families of one sponsor,
 // each run through the real MainApp operation, beside the bare load and save of the same
-// file. Every operation reads (and most write) the whole file, so the bare load + save is
-// the floor against which each is measured.
+// file. Find and Next only read (the sponsor file for the name echo, then the member file),
+// so their floor is the bare loads; Update and Add read and write the member file, so theirs
+// is the bare load + save.
 #include "app/MainApp.h"
 #include "app/recording_seams.h"
 #include "app/text.h"
@@ -118,6 +119,18 @@ void BM_BareLoadAndSave(benchmark::State& state)
     }
 }
 
+// What Find and Next must do: read the sponsor file (the name echo) and the member file.
+void BM_BareLoads(benchmark::State& state)
+{
+    MainApp& app = screen().app();
+    for (auto _ : state) {
+        RecordList sponsors = app.load_list(QStringLiteral("SPadm01"));
+        RecordList families = app.load_list(member_file);
+        benchmark::DoNotOptimize(sponsors.data());
+        benchmark::DoNotOptimize(families.data());
+    }
+}
+
 void BM_FindLastFamilyByPrefix(benchmark::State& state)
 {
     MainApp& app = screen().app();
@@ -175,6 +188,7 @@ void BM_AddFamily(benchmark::State& state)
 }
 
 BENCHMARK(BM_BareLoadAndSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareLoads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindLastFamilyByPrefix)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NextToLastFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UpdateLastFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
