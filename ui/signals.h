@@ -3,6 +3,10 @@
 #include <functional>
 #include <vector>
 
+// Runs one operation started by the user; a failure escaping it is written to standard
+// output as "[UI Signal Error] <text>" instead of reaching the event loop.
+void run_reporting_failure(const std::function<void()>& operation);
+
 // What a button press runs: every connected operation in order. A failure inside one is
 // written to standard output as "[UI Signal Error] <text>" and the next one still runs.
 class ClickSignal {

@@ -30,7 +30,9 @@ void Entry::focusOutEvent(QFocusEvent* event)
     // A message box or menu taking the focus for a moment is no leaving of the field.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    Q_EMIT focusLeft();
+    // A lookup behind the field may fail (a record file that cannot be read); that must not
+    // end the program from inside the event loop.
+    run_reporting_failure([this] { Q_EMIT focusLeft(); });
 }
 
 BlueLabel::BlueLabel(const QString& text, QWidget* parent) : QLabel(text, parent), default_text_(text)
