@@ -7,7 +7,6 @@
 #include "ui/Ui_MainWindow.h"
 
 #include <QApplication>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -19,14 +18,6 @@ const QString file_missing = QStringLiteral("Season file not found!");
 QString season_file(const LoginState& state) { return QStringLiteral("SE") + state.User_Admin_ID; }
 
 bool passes(const QString& verdict) { return verdict == QLatin1String("True"); }
-
-// An operation putting the focus elsewhere is no leaving of a key field by the user: the
-// lookups behind the key fields stay quiet until the operation is over.
-struct QuietKeyFields {
-    explicit QuietKeyFields(const Ui_MainWindow& ui) : sponsor(ui.sead01), season(ui.sead02) {}
-    QSignalBlocker sponsor;
-    QSignalBlocker season;
-};
 
 }
 
@@ -51,7 +42,6 @@ void MainApp::show_season_tab(bool reset)
     ui->tabWidget->setCurrentIndex(SEASON_SCREEN);
     if (!reset)
         return;
-    const QuietKeyFields quiet(*ui);
     QApplication::processEvents();
     clear_season_screen();
     restore_season_context();
@@ -116,7 +106,6 @@ void MainApp::add_season_data()
 {
     if (current_tab() != SEASON_SCREEN)
         return;
-    const QuietKeyFields quiet(*ui);
     const QString sponsor_id = ui->sead01->get();
     if (!passes(val_identifier(sponsor_id))) {
         validation_focus(ui->sead01);
@@ -186,7 +175,6 @@ void MainApp::find_season_data()
 {
     if (current_tab() != SEASON_SCREEN)
         return;
-    const QuietKeyFields quiet(*ui);
     const QString sponsor_id = ui->sead01->get();
     if (!passes(val_identifier(sponsor_id)))
         return;
@@ -244,7 +232,6 @@ void MainApp::update_season_data()
 {
     if (current_tab() != SEASON_SCREEN)
         return;
-    const QuietKeyFields quiet(*ui);
     const QString sponsor_id = ui->sead01->get();
     const QString season_id = ui->sead02->get();
     if (sponsor_id != state.cur_sponsor_id || season_id != state.cur_season_id) {
@@ -280,7 +267,6 @@ void MainApp::delete_season_data()
 {
     if (current_tab() != SEASON_SCREEN)
         return;
-    const QuietKeyFields quiet(*ui);
     if (!dialogs().ask(QStringLiteral("Delete"), QStringLiteral("Are you sure want to delete")))
         return;
     const std::string sponsor_id = to_std(ui->sead01->get());

@@ -27,8 +27,10 @@ void Entry::set(const QString& value)
 void Entry::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A message box or menu taking the focus for a moment is no leaving of the field.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    // Only the user leaves a field: a message box or menu taking the focus for a moment, or an
+    // operation putting the focus on the field it reports about, runs no lookup.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::OtherFocusReason)
         return;
     // A lookup behind the field may fail (a record file that cannot be read); that must not
     // end the program from inside the event loop.
