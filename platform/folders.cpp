@@ -23,8 +23,10 @@ QString expand_environment(QString text)
     static const QRegularExpression variable(QStringLiteral("%([^%]+)%"));
     auto match = variable.match(text);
     while (match.hasMatch()) {
-        text.replace(match.capturedStart(), match.capturedLength(), qEnvironmentVariable(match.captured(1).toUtf8()));
-        match = variable.match(text, match.capturedStart());
+        const QString value = qEnvironmentVariable(match.captured(1).toUtf8());
+        text.replace(match.capturedStart(), match.capturedLength(), value);
+        // Go on after the inserted value, so a value naming a variable is not expanded again.
+        match = variable.match(text, match.capturedStart() + value.size());
     }
     return text;
 }
