@@ -31,6 +31,13 @@ void BM_StartupBareQtWindow(benchmark::State& state)
         run_probe("startup_probe_bare");
 }
 
+// Not the yardstick, but it shows how much of the gap is the font system's first use.
+void BM_StartupBareWindowWithText(benchmark::State& state)
+{
+    for (auto _ : state)
+        run_probe("startup_probe_bare_text");
+}
+
 void BM_StartupVelmoraLoginScreen(benchmark::State& state)
 {
     for (auto _ : state)
@@ -40,6 +47,7 @@ void BM_StartupVelmoraLoginScreen(benchmark::State& state)
 }
 
 BENCHMARK(BM_StartupBareQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_StartupBareWindowWithText)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_StartupVelmoraLoginScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 int main(int argc, char** argv)
