@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -249,8 +247,7 @@ TEST_F(RecordStoreTest, DamageAfterALoadOrSaveIsStillSeen)
     ASSERT_EQ(store_.load("MFadm01").status, LoadStatus::Loaded);
     // The same size as the loaded file, only the time of the change differs.
     write_file(member_file(), std::string(members_text_.size(), '#'));
-    const struct timespec later[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 5, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, member_file().c_str(), later, 0), 0);
+    fs::last_write_time(member_file(), fs::file_time_type::clock::now() + std::chrono::seconds(5));
     EXPECT_TRUE(store_.save("MFadm01", members_).damaged_copy);
 }
 
