@@ -30,7 +30,7 @@ void MainApp::wire_administrator_screen()
     ui->adupdb->clicked().connect([this] { update_admin_data(); });
     ui->addelb->clicked().connect([this] { delete_admin_data(); });
     connect(ui->addat01, &Entry::focusLeft, this, [this] { _on_admin_focus_out(ui->addat01, ui->addal01); });
-    connect(ui->addat04, &Entry::focusLeft, this, [this] { _on_phone_focus_out(ui->addat04); });
+    connect(ui->addat04, &Entry::focusMoved, this, [this] { _on_phone_focus_out(ui->addat04); });
 }
 
 void MainApp::show_administrator_tab(bool reset)

@@ -75,7 +75,7 @@ void MainApp::wire_member_screen()
     ui->mfdelb->clicked().connect([this] { delete_member_data(); });
     connect(ui->mfad01, &Entry::focusLeft, this, [this] { _on_sponsor_focus_out(ui->mfad01, ui->mfec01, ui->mfadl01); });
     for (Entry* phone : {ui->mfad04, ui->mfad07, ui->mfad10})
-        connect(phone, &Entry::focusLeft, this, [this, phone] { _on_phone_focus_out(phone); });
+        connect(phone, &Entry::focusMoved, this, [this, phone] { _on_phone_focus_out(phone); });
 }
 
 void MainApp::show_member_tab(bool reset)

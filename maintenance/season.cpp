@@ -33,8 +33,8 @@ void MainApp::wire_season_screen()
         [this] { _on_sponsor_focus_out(ui->sead01, ui->seec01, ui->seadl01, true); });
     connect(ui->sead02, &Entry::focusLeft, this,
         [this] { _on_season_focus_out(ui->sead02, ui->sead01, ui->sead03, ui->seadl01, false); });
-    connect(ui->sead07, &Entry::focusLeft, this, [this] { _on_phone_focus_out(ui->sead07); });
-    connect(ui->sead09, &Entry::focusLeft, this, [this] { _on_date_focus_out(ui->sead09); });
+    connect(ui->sead07, &Entry::focusMoved, this, [this] { _on_phone_focus_out(ui->sead07); });
+    connect(ui->sead09, &Entry::focusMoved, this, [this] { _on_date_focus_out(ui->sead09); });
 }
 
 void MainApp::show_season_tab(bool reset)

@@ -30,7 +30,7 @@ void MainApp::wire_sponsor_screen()
     ui->spdelb->clicked().connect([this] { delete_sponsor_data(); });
     connect(ui->sped01, &Entry::focusLeft, this,
         [this] { _on_sponsor_focus_out(ui->sped01, nullptr, ui->spedl1, false); });
-    connect(ui->sped04, &Entry::focusLeft, this, [this] { _on_phone_focus_out(ui->sped04); });
+    connect(ui->sped04, &Entry::focusMoved, this, [this] { _on_phone_focus_out(ui->sped04); });
 }
 
 void MainApp::show_sponsor_tab(bool reset)

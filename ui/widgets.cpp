@@ -27,10 +27,14 @@ void Entry::set(const QString& value)
 void Entry::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // Only the user leaves a field: a message box or menu taking the focus for a moment, or an
-    // operation putting the focus on the field it reports about, runs no lookup.
+    // A message box or menu taking the focus for a moment is no leaving of the field.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::OtherFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    Q_EMIT focusMoved();
+    // Only the user leaves a field for its lookup: an operation putting the focus on the field
+    // it reports about runs none.
+    if (reason == Qt::OtherFocusReason)
         return;
     // A lookup behind the field may fail (a record file that cannot be read); that must not
     // end the program from inside the event loop.

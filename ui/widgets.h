@@ -23,6 +23,9 @@ public:
 Q_SIGNALS:
     // The user moved the keyboard focus away from this entry inside the window.
     void focusLeft();
+    // The focus went to another widget of the window, moved by the user or by an operation;
+    // the reformatting of phones and dates follows this one.
+    void focusMoved();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
