@@ -230,6 +230,12 @@ private:
     // they are put back, the message has been shown and the focus is on the sort name.
     bool family_keys_unchanged(Entry* sponsor_field, Entry* sort_name_field);
     QString today_text() const;
+    // A folder that cannot be made is shown to the user and ends the program; the step that
+    // needed it is abandoned.
+    template <typename StoreStep>
+    auto with_folder_access(StoreStep step);
+    // The load behind load_list, telling a damaged file from a missing one.
+    LoadResult load_records(const QString& base_name);
 
     MainAppServices services_;
     PasswordHasher hasher_;

@@ -39,8 +39,7 @@ void MainApp::login()
     const QString user = ui->tb01->get();
     const QString password = ui->tb02->get();
 
-    get_data_path(admin_file);
-    LoadResult loaded = store_.load(to_std(admin_file));
+    LoadResult loaded = load_records(admin_file);
     if (loaded.status == LoadStatus::Corrupted) {
         dialogs().info(QStringLiteral("Data Error"), QStringLiteral("admin.json is corrupted."));
         dialogs().info(QString::fromLatin1(APP_NAME),

@@ -14,10 +14,11 @@ std::filesystem::path MainApp::get_data_dir() { return store_.data_dir(); }
 
 std::filesystem::path MainApp::get_reports_dir(const QString& admin_id) { return store_.reports_dir(to_std(admin_id)); }
 
-std::filesystem::path MainApp::get_data_path(const QString& base_name)
+template <typename StoreStep>
+auto MainApp::with_folder_access(StoreStep step)
 {
     try {
-        return store_.data_path(to_std(base_name));
+        return step();
     } catch (const FolderAccessFailure& failure) {
         show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
         services_.close_program();
@@ -25,15 +26,19 @@ std::filesystem::path MainApp::get_data_path(const QString& base_name)
     }
 }
 
+std::filesystem::path MainApp::get_data_path(const QString& base_name)
+{
+    return with_folder_access([&] { return store_.data_path(to_std(base_name)); });
+}
+
 std::filesystem::path MainApp::get_report_path(const QString& admin_id, const QString& report_name)
 {
-    try {
-        return store_.report_path(to_std(admin_id), to_std(report_name));
-    } catch (const FolderAccessFailure& failure) {
-        show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
-        services_.close_program();
-        throw;
-    }
+    return with_folder_access([&] { return store_.report_path(to_std(admin_id), to_std(report_name)); });
+}
+
+LoadResult MainApp::load_records(const QString& base_name)
+{
+    return with_folder_access([&] { return store_.load(to_std(base_name)); });
 }
 
 void MainApp::show_doc_folder_error(const QString& folder, const QString& failure)
@@ -58,8 +63,7 @@ void MainApp::show_doc_folder_error(const QString& folder, const QString& failur
 
 RecordList MainApp::load_list(const QString& base_name)
 {
-    get_data_path(base_name);
-    LoadResult result = store_.load(to_std(base_name));
+    LoadResult result = load_records(base_name);
     if (result.status == LoadStatus::Corrupted) {
         dialogs().info(QStringLiteral("Data Error"), to_qt(result.file_name) + QStringLiteral(" is corrupted."));
         return {};
@@ -69,8 +73,7 @@ RecordList MainApp::load_list(const QString& base_name)
 
 void MainApp::save_list(const QString& base_name, const RecordList& records)
 {
-    get_data_path(base_name);
-    const SaveResult result = store_.save(to_std(base_name), records);
+    const SaveResult result = with_folder_access([&] { return store_.save(to_std(base_name), records); });
     if (result.damaged_copy) {
         dialogs().info(QStringLiteral("Data Error"),
             QStringLiteral("The file %1 could not be read as a record list. It was kept as %2, and a new "
