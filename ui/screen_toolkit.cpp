@@ -22,6 +22,18 @@ private:
 };
 }
 
+namespace {
+// Lines break at the wrap width, also when the label is wider than that.
+void wrap_at(QLabel* label, int width, int wrap)
+{
+    if (wrap <= 0)
+        return;
+    label->setWordWrap(true);
+    if (wrap < width)
+        label->setContentsMargins(0, 0, width - wrap, 0);
+}
+}
+
 QLabel* ScreenToolkit::_lbl(QWidget* parent, const QString& text, int x, int y, int w, int h,
     const QString& colour, const QFont& font, Qt::Alignment anchor, int wrap)
 {
@@ -29,8 +41,7 @@ QLabel* ScreenToolkit::_lbl(QWidget* parent, const QString& text, int x, int y, 
     label->setFont(font);
     set_text_colour(label, colour);
     label->setAlignment(anchor);
-    if (wrap > 0)
-        label->setWordWrap(true);
+    wrap_at(label, w, wrap);
     label->setGeometry(x, y, w, h);
     return label;
 }
@@ -40,8 +51,7 @@ BlueLabel* ScreenToolkit::_blue(QWidget* parent, const QString& text, int x, int
 {
     auto* label = new BlueLabel(text, parent);
     label->setAlignment(anchor);
-    if (wrap > 0)
-        label->setWordWrap(true);
+    wrap_at(label, w, wrap);
     label->setGeometry(x, y, w, h);
     return label;
 }
