@@ -60,6 +60,8 @@ public:
     void show_doc_folder_error(const QString& folder, const QString& failure);
     RecordList load_list(const QString& base_name);
     void save_list(const QString& base_name, const RecordList& records);
+    // The base name of this administrator's record file of a kind: "SP", "SE", "MF", "KD", "PR".
+    QString record_file(const char* kind_prefix) const;
     RecordList open_read_sponsor();
     RecordList open_read_season();
     RecordList open_read_member();

@@ -82,8 +82,13 @@ void MainApp::save_list(const QString& base_name, const RecordList& records)
     }
 }
 
-RecordList MainApp::open_read_sponsor() { return load_list(QStringLiteral("SP") + state.User_Admin_ID); }
-RecordList MainApp::open_read_season() { return load_list(QStringLiteral("SE") + state.User_Admin_ID); }
-RecordList MainApp::open_read_member() { return load_list(QStringLiteral("MF") + state.User_Admin_ID); }
-RecordList MainApp::open_read_kids() { return load_list(QStringLiteral("KD") + state.User_Admin_ID); }
-RecordList MainApp::open_read_participant() { return load_list(QStringLiteral("PR") + state.User_Admin_ID); }
+QString MainApp::record_file(const char* kind_prefix) const
+{
+    return QLatin1String(kind_prefix) + state.User_Admin_ID;
+}
+
+RecordList MainApp::open_read_sponsor() { return load_list(record_file("SP")); }
+RecordList MainApp::open_read_season() { return load_list(record_file("SE")); }
+RecordList MainApp::open_read_member() { return load_list(record_file("MF")); }
+RecordList MainApp::open_read_kids() { return load_list(record_file("KD")); }
+RecordList MainApp::open_read_participant() { return load_list(record_file("PR")); }

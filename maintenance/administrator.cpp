@@ -1,4 +1,5 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "app/record_order.h"
 #include "app/text.h"
@@ -52,9 +53,9 @@ void MainApp::clear_administrator_screen()
 
 bool MainApp::check_admin_data_fields(bool updating)
 {
-    if (val_password(ui->addat02->get()) != QLatin1String("True"))
+    if (!passes(val_password(ui->addat02->get())))
         return validation_focus(ui->addat02);
-    if (val_need_name(ui->addat03->get()) != QLatin1String("True"))
+    if (!passes(val_need_name(ui->addat03->get())))
         return validation_focus(ui->addat03);
     const auto [phone_ok, phone] = val_phone_num(ui->addat04->get());
     // A box shown by the phone check may have let the user open another screen.
@@ -63,7 +64,7 @@ bool MainApp::check_admin_data_fields(bool updating)
     if (!phone_ok)
         return validation_focus(ui->addat04);
     ui->addat04->set(phone);
-    if (val_email_address(ui->addat05->get()) != QLatin1String("True")) {
+    if (!passes(val_email_address(ui->addat05->get()))) {
         if (updating)
             dialogs().info(QStringLiteral("Email Update"), QStringLiteral("Invalid email entry!"));
         return validation_focus(ui->addat05);
@@ -79,7 +80,7 @@ void MainApp::add_admin_data()
         return;
     }
     const QString id = ui->addat01->get();
-    if (val_identifier(id) != QLatin1String("True")) {
+    if (!passes(val_identifier(id))) {
         validation_focus(ui->addat01);
         return;
     }

@@ -1,4 +1,5 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "app/record_order.h"
 #include "app/text.h"
@@ -83,7 +84,7 @@ void MainApp::restore_kids_context() { restore_sponsor_key(ui->kdad01, ui->kdec0
 bool MainApp::val_kid_data()
 {
     const auto names = kid_names(*ui);
-    if (val_need_name(names[0]->get()) != QLatin1String("True"))
+    if (!passes(val_need_name(names[0]->get())))
         return validation_focus(names[0]);
     // The names fill the places from the 1st on, without holes.
     bool gap = false;
@@ -97,7 +98,7 @@ bool MainApp::val_kid_data()
             report_error(QStringLiteral("Prior Name field Blank!"));
             return validation_focus(names[place]);
         }
-        if (val_need_name(name) != QLatin1String("True"))
+        if (!passes(val_need_name(name)))
             return validation_focus(names[place]);
     }
     return true;
@@ -128,7 +129,7 @@ void MainApp::add_kids_data()
     take_kid_names(*ui, kids);
     kids.set("kddt", to_std(state.today));
 
-    const QString file = QStringLiteral("KD") + state.User_Admin_ID;
+    const QString file = record_file("KD");
     RecordList records = load_list(file);
     if (find_record(records, same_family(sponsor, sort_name))) {
         dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Duplicate Kids Sort Name!"));
@@ -148,7 +149,7 @@ void MainApp::find_kids_data()
         return;
     const QString sponsor = ui->kdad01->get();
     const QString prefix = ui->kdad02->get();
-    if (val_identifier(prefix) != QLatin1String("True")) {
+    if (!passes(val_identifier(prefix))) {
         validation_focus(ui->kdad02);
         return;
     }
@@ -193,7 +194,7 @@ void MainApp::update_kids_data()
         return;
     if (!family_keys_unchanged(ui->kdad01, ui->kdad02))
         return;
-    const QString file = QStringLiteral("KD") + state.User_Admin_ID;
+    const QString file = record_file("KD");
     RecordList records = load_list(file);
     if (records.empty()) {
         dialogs().info(QStringLiteral("Find Kids"), QStringLiteral("Kids file not found!"));
@@ -219,7 +220,7 @@ void MainApp::delete_kids_data()
         return;
     if (!dialogs().ask(QStringLiteral("Delete"), QStringLiteral("Are you sure want to delete")))
         return;
-    const QString file = QStringLiteral("KD") + state.User_Admin_ID;
+    const QString file = record_file("KD");
     RecordList records = load_list(file);
     if (records.empty()) {
         dialogs().info(QStringLiteral("Find Kids"), QStringLiteral("Kids file not found!"));

@@ -1,11 +1,11 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "ui/widgets.h"
 
 std::optional<MainApp::LeaderContact> MainApp::checked_leader_contact(
     Entry* name, Entry* leader, Entry* phone, Entry* email)
 {
-    const auto passes = [](const QString& verdict) { return verdict == QLatin1String("True"); };
     LeaderContact contact;
     contact.name = name->get();
     if (!passes(val_no_blank_name(contact.name))) {

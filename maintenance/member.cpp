@@ -1,4 +1,5 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "app/record_order.h"
 #include "app/text.h"
@@ -104,7 +105,7 @@ void MainApp::restore_member_context() { restore_sponsor_key(ui->mfad01, ui->mfe
 bool MainApp::val_member_data()
 {
     const auto need_name = [this](Entry* field) {
-        return val_need_name(field->get()) == QLatin1String("True") || validation_focus(field);
+        return passes(val_need_name(field->get())) || validation_focus(field);
     };
     const auto phone_checked = [this](Entry* field) {
         const auto [ok, phone] = val_phone_num(field->get());
@@ -114,7 +115,7 @@ bool MainApp::val_member_data()
         return true;
     };
     const auto email_checked = [this](Entry* field) {
-        return val_email_address(field->get()) == QLatin1String("True") || validation_focus(field);
+        return passes(val_email_address(field->get())) || validation_focus(field);
     };
     // A 2nd or 3rd name is required only once its row holds a phone or an e-mail.
     const auto row_needs_name = [](Entry* phone, Entry* email) {
@@ -156,7 +157,7 @@ void MainApp::add_member_data()
         return;
     const QString sponsor = ui->mfad01->get();
     const QString sort_name = ui->mfad02->get();
-    if (val_identifier(sort_name) != QLatin1String("True")) {
+    if (!passes(val_identifier(sort_name))) {
         validation_focus(ui->mfad02);
         return;
     }
@@ -170,7 +171,7 @@ void MainApp::add_member_data()
     take_member_data(*ui, family);
     family.set("mfdt", to_std(state.today));
 
-    const QString file = QStringLiteral("MF") + state.User_Admin_ID;
+    const QString file = record_file("MF");
     RecordList families = load_list(file);
     if (find_record(families, same_family(sponsor, sort_name))) {
         dialogs().info(QStringLiteral("Entry Error"), QStringLiteral("Duplicate Family Sort Name!"));
@@ -192,7 +193,7 @@ void MainApp::find_member_data()
         return;
     const QString sponsor = ui->mfad01->get();
     const QString prefix = ui->mfad02->get();
-    if (val_identifier(prefix) != QLatin1String("True")) {
+    if (!passes(val_identifier(prefix))) {
         validation_focus(ui->mfad02);
         return;
     }
@@ -238,7 +239,7 @@ void MainApp::update_member_data()
         return;
     if (!family_keys_unchanged(ui->mfad01, ui->mfad02))
         return;
-    const QString file = QStringLiteral("MF") + state.User_Admin_ID;
+    const QString file = record_file("MF");
     RecordList families = load_list(file);
     if (families.empty()) {
         dialogs().info(QStringLiteral("Find Member"), QStringLiteral("Member Family file not found!"));
@@ -264,7 +265,7 @@ void MainApp::delete_member_data()
         return;
     if (!dialogs().ask(QStringLiteral("Delete"), QStringLiteral("Are you sure want to delete")))
         return;
-    const QString file = QStringLiteral("MF") + state.User_Admin_ID;
+    const QString file = record_file("MF");
     RecordList families = load_list(file);
     if (families.empty()) {
         dialogs().info(QStringLiteral("Find Member"), QStringLiteral("Member file not found!"));

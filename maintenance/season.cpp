@@ -1,4 +1,5 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "app/record_order.h"
 #include "app/text.h"
@@ -15,9 +16,6 @@ constexpr int SEASON_SCREEN = 4;
 const QString entry_error = QStringLiteral("Entry Error");
 const QString file_missing = QStringLiteral("Season file not found!");
 
-QString season_file(const LoginState& state) { return QStringLiteral("SE") + state.User_Admin_ID; }
-
-bool passes(const QString& verdict) { return verdict == QLatin1String("True"); }
 
 }
 
@@ -167,7 +165,7 @@ void MainApp::add_season_data()
     } else {
         seasons = {std::move(season)};
     }
-    save_list(season_file(state), seasons);
+    save_list(record_file("SE"), seasons);
     dialogs().info(QStringLiteral("Add Season"), QStringLiteral("Confirming Season added!"));
 }
 
@@ -259,7 +257,7 @@ void MainApp::update_season_data()
     // The handout texts, the randomise and assignment dates and the date added stay.
     for (const auto& [key, value] : data->fields())
         season->set(key, value);
-    save_list(season_file(state), seasons);
+    save_list(record_file("SE"), seasons);
     dialogs().info(QStringLiteral("Season Updated"), QStringLiteral("Confirming Season updated!"));
 }
 
@@ -279,7 +277,7 @@ void MainApp::delete_season_data()
     }
     const std::size_t removed = remove_records(seasons, keys_equal("sesp", sponsor_id, "seid", season_id));
     sort_seasons(seasons);
-    save_list(season_file(state), seasons);
+    save_list(record_file("SE"), seasons);
     dialogs().info(QStringLiteral("Season Deletion"),
         removed ? QStringLiteral("Confirming Season deleted!") : QStringLiteral("Not found! Try again!"));
     state.echo_season.clear();

@@ -1,4 +1,5 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "app/record_order.h"
 #include "app/text.h"
@@ -14,9 +15,6 @@ constexpr int SPONSOR_SCREEN = 3;
 const QString entry_error = QStringLiteral("Entry Error");
 const QString file_missing = QStringLiteral("Sponsor file not found!");
 
-QString sponsor_file(const LoginState& state) { return QStringLiteral("SP") + state.User_Admin_ID; }
-
-bool passes(const QString& verdict) { return verdict == QLatin1String("True"); }
 
 }
 
@@ -116,7 +114,7 @@ void MainApp::add_sponsor_data()
     } else {
         sponsors = {std::move(sponsor)};
     }
-    save_list(sponsor_file(state), sponsors);
+    save_list(record_file("SP"), sponsors);
     dialogs().info(QStringLiteral("Add Sponsor"), QStringLiteral("Confirming Sponsor added!"));
 }
 
@@ -193,7 +191,7 @@ void MainApp::update_sponsor_data()
         return;
     for (const auto& [key, value] : data->fields())
         sponsor->set(key, value);
-    save_list(sponsor_file(state), sponsors);
+    save_list(record_file("SP"), sponsors);
     dialogs().info(QStringLiteral("Sponsor Update"), QStringLiteral("Confirming Sponsor updated!"));
 }
 
@@ -218,7 +216,7 @@ void MainApp::delete_sponsor_data()
     }
     const std::size_t removed = remove_records(sponsors, key_equals("spsp", to_std(sponsor_id)));
     sort_sponsors(sponsors);
-    save_list(sponsor_file(state), sponsors);
+    save_list(record_file("SP"), sponsors);
     dialogs().info(title, removed ? QStringLiteral("Confirming Sponsor Deleted!") : QStringLiteral("Not found! Try again!"));
     state.echo_sponsor.clear();
     show_sponsor_tab();

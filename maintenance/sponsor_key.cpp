@@ -1,11 +1,12 @@
 #include "app/MainApp.h"
+#include "app/verdict.h"
 
 #include "ui/widgets.h"
 
 bool MainApp::sponsor_key_found(Entry* sponsor_field, Entry* sponsor_name_echo)
 {
     const QString sponsor = sponsor_field->get();
-    if (val_identifier(sponsor) != QLatin1String("True"))
+    if (!passes(val_identifier(sponsor)))
         return validation_focus(sponsor_field);
     const QString sponsor_name = echo_sponsor_name(sponsor);
     if (sponsor_name.isEmpty()) {
