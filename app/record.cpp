@@ -1,7 +1,5 @@
 #include "app/record.h"
 
-#include <algorithm>
-
 namespace {
 const std::string empty_text;
 }
@@ -14,11 +12,6 @@ const std::string& Record::get(std::string_view key) const
         if (k == key)
             return v;
     return empty_text;
-}
-
-bool Record::has(std::string_view key) const
-{
-    return std::any_of(fields_.begin(), fields_.end(), [&](const Field& f) { return f.first == key; });
 }
 
 void Record::set(std::string_view key, std::string value)

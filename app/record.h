@@ -16,7 +16,6 @@ public:
     Record(std::initializer_list<Field> fields);
 
     const std::string& get(std::string_view key) const;
-    bool has(std::string_view key) const;
     // Replaces the value in place, or appends the key at the end when it is new.
     void set(std::string_view key, std::string value);
 
