@@ -46,11 +46,11 @@ void MainApp::load_pictures()
     }
 
     // One guarded step: where a picture is missing the step stops there, silently.
-    const QImage padlock(path_text(folder / "login.png"));
+    const QImage padlock = read_picture_for_screen(folder / "login.png", ratio);
     if (padlock.isNull())
         return;
     ui->padlock2->setPixmap(picture_for_screen(padlock, QSize(80, 80), ratio));
-    const QImage dinner(path_text(folder / "PeopleAtDinner.png"));
+    const QImage dinner = read_picture_for_screen(folder / "PeopleAtDinner.png", ratio);
     if (dinner.isNull())
         return;
     ui->peopleatdinner->setPixmap(picture_for_screen(dinner, QSize(500, 300), ratio));

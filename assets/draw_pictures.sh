@@ -1,8 +1,9 @@
 #!/bin/sh
 # Draws the program's three pictures with ImageMagick: the window icon plate.ico, the login
-# padlock login.png and the home picture PeopleAtDinner.png. Run it from anywhere; the files
-# are written beside this script. Each picture is drawn larger than its size (the home
-# picture at twice its file's size, the others at four times) and scaled down, which smooths its edges.
+# padlock login.png and the home picture PeopleAtDinner.png (with its @2x twin), and the menu
+# icon at the desktop theme's sizes. Run it from anywhere; the files are written beside this
+# script. Each picture is drawn larger than its size (the home picture at twice, the others at
+# four times) and scaled down, which smooths its edges.
 set -eu
 cd "$(dirname "$0")"
 
@@ -51,9 +52,9 @@ padlock_draw="
 convert -size 640x640 xc:none -draw "$padlock_draw" -resize 160x160 \
   $png_options PNG32:login.png
 
-# --- PeopleAtDinner.png: friends around a dinner table, 1000x600 ------------------------
-# Shown at 500x300, so a display scaled to 200% gets a pixel of its own for every point.
-# Drawn on a 1000x600 canvas, scaled by two while drawing. person X Y BODY SKIN HAIR STYLE gives the primitives of one
+# --- PeopleAtDinner.png: friends around a dinner table, 500x300 -------------------------
+# PeopleAtDinner@2x.png, 1000x600, is the same for a display scaled to 200%.
+# Drawn on a 1000x600 canvas. person X Y BODY SKIN HAIR STYLE gives the primitives of one
 # smiling person whose head is centred at (X, Y); STYLE is short, long or bun.
 person() {
   x=$1 y=$2 body=$3 skin=$4 hair=$5 style=$6
@@ -156,5 +157,7 @@ scene="
   circle 368,346 368,368
   circle 632,346 632,368
 "
-convert -size 2000x1200 xc:'#DCE8E2' -draw "affine 2,0,0,2,0,0 $scene" -resize 1000x600 \
+convert -size 1000x600 xc:'#DCE8E2' -draw "$scene" -resize 500x300 \
   $png_options PNG24:PeopleAtDinner.png
+convert -size 2000x1200 xc:'#DCE8E2' -draw "affine 2,0,0,2,0,0 $scene" -resize 1000x600 \
+  $png_options PNG24:PeopleAtDinner@2x.png

@@ -23,7 +23,8 @@ root="$scratch/root"
 dpkg -x "$deb" "$root"
 
 for file in usr/bin/velmora usr/share/velmora/plate.ico usr/share/velmora/login.png \
-  usr/share/velmora/PeopleAtDinner.png usr/share/applications/velmora.desktop \
+  usr/share/velmora/PeopleAtDinner.png usr/share/velmora/PeopleAtDinner@2x.png \
+  usr/share/applications/velmora.desktop \
   usr/libexec/velmora/write-install-settings.sh; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
