@@ -10,7 +10,8 @@
 #include <iostream>
 
 MainApp::MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings)
-    : ui(new Ui_MainWindow), services_(std::move(services)), packaged_settings_(std::move(packaged_settings)), hasher_(services_.password_cost),
+    : ui(new Ui_MainWindow), services_(std::move(services)), packaged_settings_(std::move(packaged_settings)),
+      hasher_(services_.password_cost),
       store_(services_.documents_dir,
           [this] { return services_.clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString(); })
 {
