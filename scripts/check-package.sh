@@ -31,6 +31,10 @@ done
 for size in 16 24 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/velmora.png" ] || fail "the package lacks the ${size}x${size} icon"
 done
+dpkg-deb -e "$deb" "$scratch/control"
+for script in postinst postrm; do
+  [ -x "$scratch/control/$script" ] || fail "the package has no executable $script"
+done
 grep -qx "Categories=Office;" "$root/usr/share/applications/velmora.desktop" || fail "the menu entry is not in Office"
 depends="$(dpkg-deb -f "$deb" Depends)"
 case ", $depends," in
@@ -74,7 +78,11 @@ xvfb-run -a -s "-screen 0 1024x768x24" "$scratch/screenshot.sh" "$build/velmora"
 # The padlock label sits at 150,80 on the page, which starts 70 pixels from the top.
 padlock_colours="$(convert "$scratch/installed.png" -crop 80x80+150+150 -format '%k' info:)"
 [ "$padlock_colours" -gt 20 ] || fail "the unpacked program shows no padlock picture ($padlock_colours colours)"
-different="$(compare -metric AE "$scratch/installed.png" "$scratch/build.png" null: 2>&1 || true)"
+# The two entry fields are left out, where a blinking text cursor may differ.
+for shot in installed build; do
+  convert "$scratch/$shot.png" -fill black -draw "rectangle 376,156 624,240" "$scratch/$shot-fields-out.png"
+done
+different="$(compare -metric AE "$scratch/installed-fields-out.png" "$scratch/build-fields-out.png" null: 2>&1 || true)"
 [ "$different" = 0 ] || fail "the unpacked program's login screen differs from the build's in $different pixels"
 
 echo "package check: $(basename "$deb") ($(stat -c %s "$deb") bytes) installs a program that shows its login screen."
