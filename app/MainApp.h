@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "app/install_settings.h"
 #include "app/login_state.h"
 #include "app/password_hash.h"
 #include "app/record_store.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -45,7 +47,9 @@ public:
     static constexpr const char* APP_NAME = "Velmora";
     static constexpr const char* APP_VERSION = "3.0";
 
-    explicit MainApp(MainAppServices services);
+    // A packaged program passes where its installation settings are; otherwise they are
+    // velmora-install.ini in the program's folder, as the setup script writes it.
+    explicit MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings = std::nullopt);
     ~MainApp() override;
 
     Ui_MainWindow* ui;
@@ -240,6 +244,7 @@ private:
     LoadResult load_records(const QString& base_name);
 
     MainAppServices services_;
+    std::optional<PackagedSettings> packaged_settings_;
     PasswordHasher hasher_;
     RecordStore store_;
 };

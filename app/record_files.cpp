@@ -4,10 +4,6 @@
 
 #include <QStringList>
 
-namespace {
-QString path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
-}
-
 std::filesystem::path MainApp::get_documents_dir() { return store_.documents_dir(); }
 
 std::filesystem::path MainApp::get_data_dir() { return store_.data_dir(); }
