@@ -82,7 +82,7 @@ void MainApp::connect_operations()
         {ui->menu88, &MainApp::show_email_participant_handouts_tab},
     };
     for (const auto& [item, operation] : menu_operations)
-        item->triggered().connect([this, operation] { (this->*operation)(true); });
+        item->triggered().connect([this, show = operation] { (this->*show)(true); });
     ui->menu92->triggered().connect([this] { logout(); });
 
     wire_administrator_screen();
