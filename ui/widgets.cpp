@@ -22,6 +22,9 @@ void Entry::set(const QString& value)
     if (isReadOnly())
         return;
     QLineEdit::setText(value);
+    // A value longer than the field shows its beginning, as a read-only echo cannot be
+    // scrolled back by the user.
+    setCursorPosition(0);
 }
 
 void Entry::focusOutEvent(QFocusEvent* event)
