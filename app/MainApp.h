@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -93,6 +94,9 @@ public:
     void set_readonly_entry(Entry* field, const QString& value);
     void _limit_text(PlainText* box, QLabel* counter, int maximum);
     void copy_entry(Entry* field);
+    // The error box for a failure that ended an operation started by a button or menu item
+    // (a record file that could not be read or written); the window stays as it was.
+    void show_operation_failure(const std::exception& failure);
 
     // Key lookups and focus-out handlers.
     QString echo_sponsor_name(const QString& sponsor_id);

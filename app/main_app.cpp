@@ -25,9 +25,14 @@ MainApp::MainApp(MainAppServices services)
     ui->tabWidget->setCurrentIndex(0);
     ui->setVisible_menubar(false);
     connect_operations();
+    set_failure_display([this](const std::exception& failure) { show_operation_failure(failure); });
 }
 
-MainApp::~MainApp() { delete ui; }
+MainApp::~MainApp()
+{
+    set_failure_display({});
+    delete ui;
+}
 
 QString MainApp::today_text() const { return services_.clock.today().toString(QStringLiteral("yyyy-MM-dd")); }
 

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <typeinfo>
 
 Entry::Entry(QWidget* parent) : QLineEdit(parent)
@@ -143,8 +144,10 @@ MenuAction::MenuAction(const QString& label, QObject* parent) : QAction(label, p
         } catch (const std::exception& failure) {
             std::cerr << "Exception in menu callback (" << typeid(failure).name() << "): " << failure.what()
                       << std::endl;
+            display_failure(failure);
         } catch (...) {
             std::cerr << "Exception in menu callback: unknown failure" << std::endl;
+            display_failure(std::runtime_error("unknown failure"));
         }
     });
 }

@@ -94,7 +94,7 @@ protected:
 };
 
 // Menu item whose choice emits triggered(); a failure inside the operation is reported on
-// the error stream with its kind and the window goes on.
+// the error stream with its kind, shown to the user, and the window goes on.
 class MenuAction : public QAction {
     Q_OBJECT
 public:
