@@ -581,6 +581,14 @@ private:
         return std::nullopt;
     }
 
+    // What a widget shows against what was expected, both after the same words.
+    static std::optional<StepFailure> compared(const QString& words, const QString& expected, const QString& seen)
+    {
+        if (seen == expected)
+            return std::nullopt;
+        return StepFailure{words + expected, words + seen};
+    }
+
     // expect-geometry WIDGET X Y W H: the widget's place in the window's area below the menu
     // bar (the central widget), which stays the same whether the menu bar shows or not.
     std::optional<StepFailure> expect_geometry(const ScenarioStep& step)
@@ -591,10 +599,7 @@ private:
         QWidget* area = app_->centralWidget();
         const QPoint origin = target == area ? QPoint(0, 0) : target->mapTo(area, QPoint(0, 0));
         const QString seen = QStringLiteral("%1 %2 %3 %4").arg(origin.x()).arg(origin.y()).arg(target->width()).arg(target->height());
-        const QString expected = step.arguments.mid(1).join(QLatin1Char(' '));
-        if (seen != expected)
-            return StepFailure{step.arguments[0] + QStringLiteral(" at ") + expected, step.arguments[0] + QStringLiteral(" at ") + seen};
-        return std::nullopt;
+        return compared(step.arguments[0] + QStringLiteral(" at "), step.arguments.mid(1).join(QLatin1Char(' ')), seen);
     }
 
     // expect-cursor WIDGET N: where the insertion point of an entry stands, which decides
@@ -607,11 +612,8 @@ private:
         auto* entry = qobject_cast<QLineEdit*>(target);
         if (!entry)
             return StepFailure{QStringLiteral("an entry"), target->metaObject()->className()};
-        const QString seen = QString::number(entry->cursorPosition());
-        if (seen != step.arguments[1])
-            return StepFailure{step.arguments[0] + QStringLiteral(" cursor at ") + step.arguments[1],
-                step.arguments[0] + QStringLiteral(" cursor at ") + seen};
-        return std::nullopt;
+        return compared(step.arguments[0] + QStringLiteral(" cursor at "), step.arguments[1],
+            QString::number(entry->cursorPosition()));
     }
 
     // expect-scroll WIDGET MIN MAX: the range of a scroll bar, or of an instruction box's bar.
@@ -625,12 +627,8 @@ private:
             bar = box->scroll_bar();
         if (!bar)
             return StepFailure{QStringLiteral("a scroll bar or instruction box"), target->metaObject()->className()};
-        const QString seen = QStringLiteral("%1 %2").arg(bar->minimum()).arg(bar->maximum());
-        const QString expected = step.arguments.mid(1).join(QLatin1Char(' '));
-        if (seen != expected)
-            return StepFailure{step.arguments[0] + QStringLiteral(" scrolls ") + expected,
-                step.arguments[0] + QStringLiteral(" scrolls ") + seen};
-        return std::nullopt;
+        return compared(step.arguments[0] + QStringLiteral(" scrolls "), step.arguments.mid(1).join(QLatin1Char(' ')),
+            QStringLiteral("%1 %2").arg(bar->minimum()).arg(bar->maximum()));
     }
 
     // show WIDGET: the widget's text on standard output as "WIDGET: TEXT".
