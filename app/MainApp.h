@@ -244,6 +244,8 @@ private:
     LoadResult load_records(const QString& base_name);
 
     MainAppServices services_;
+    // Set once the folder-access message has been shown and the program asked to close.
+    bool closing_ = false;
     PasswordHasher hasher_;
     RecordStore store_;
 };
