@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -97,6 +98,9 @@ public:
     void set_readonly_entry(Entry* field, const QString& value);
     void _limit_text(PlainText* box, QLabel* counter, int maximum);
     void copy_entry(Entry* field);
+    // The error box for a failure that ended an operation started by a button or menu item
+    // (a record file that could not be read or written); the window stays as it was.
+    void show_operation_failure(const std::exception& failure);
 
     // Key lookups and focus-out handlers.
     QString echo_sponsor_name(const QString& sponsor_id);
@@ -245,6 +249,8 @@ private:
 
     MainAppServices services_;
     std::optional<PackagedSettings> packaged_settings_;
+    // Set once the folder-access message has been shown and the program asked to close.
+    bool closing_ = false;
     PasswordHasher hasher_;
     RecordStore store_;
 };

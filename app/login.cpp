@@ -64,13 +64,9 @@ void MainApp::login()
             if (record.get("adad") != typed_user)
                 continue;
             const std::string stored = record.get("adpw");
-            if (stored.empty()) {
-                dialogs().info(QString::fromLatin1(APP_NAME),
-                    QStringLiteral("The account \"%1\" has no password set, so it cannot log in. A Master "
-                                   "administrator can give it one on the Administrator Entry screen.")
-                        .arg(user));
-                return;
-            }
+            // An account without a password matches no typed password.
+            if (stored.empty())
+                continue;
             bool matches = false;
             if (PasswordHasher::is_hash(stored)) {
                 matches = hasher_.verify(stored, typed_password);

@@ -26,9 +26,14 @@ MainApp::MainApp(MainAppServices services, std::optional<PackagedSettings> packa
     ui->tabWidget->setCurrentIndex(0);
     ui->setVisible_menubar(false);
     connect_operations();
+    set_failure_display([this](const std::exception& failure) { show_operation_failure(failure); });
 }
 
-MainApp::~MainApp() { delete ui; }
+MainApp::~MainApp()
+{
+    set_failure_display({});
+    delete ui;
+}
 
 QString MainApp::today_text() const { return services_.clock.today().toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -82,7 +87,7 @@ void MainApp::connect_operations()
         {ui->menu88, &MainApp::show_email_participant_handouts_tab},
     };
     for (const auto& [item, operation] : menu_operations)
-        item->triggered().connect([this, operation] { (this->*operation)(true); });
+        item->triggered().connect([this, show = operation] { (this->*show)(true); });
     ui->menu92->triggered().connect([this] { logout(); });
 
     wire_administrator_screen();

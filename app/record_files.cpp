@@ -17,6 +17,7 @@ auto MainApp::with_folder_access(StoreStep step)
         return step();
     } catch (const FolderAccessFailure& failure) {
         show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
+        closing_ = true;
         services_.close_program();
         throw;
     }

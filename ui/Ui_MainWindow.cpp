@@ -60,7 +60,7 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
 
 void Ui_MainWindow::build_frame()
 {
-    window->setFixedSize(929, 614);
+    window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     set_background(window, BG_MAIN);
 
     auto* central = new QWidget(window);
@@ -113,12 +113,17 @@ void Ui_MainWindow::build_menu_bar()
 
 void Ui_MainWindow::setVisible_menubar(bool visible)
 {
+    // The window grows by the menu bar's height while it shows, so the area below it keeps
+    // its size and nothing on it moves.
     if (visible) {
         if (window->menuWidget() != menubar)
             window->setMenuBar(menubar);
         menubar->show();
+        const int bar_height = menubar->heightForWidth(WINDOW_WIDTH);
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT + (bar_height > 0 ? bar_height : menubar->sizeHint().height()));
     } else if (window->menuWidget() == menubar) {
         menubar->hide();
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     }
 }
 

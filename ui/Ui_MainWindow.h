@@ -17,6 +17,9 @@ class MainApp;
 class Ui_MainWindow : public ScreenToolkit {
 public:
     static constexpr int SCREEN_COUNT = 21;
+    // The window's area below the menu bar.
+    static constexpr int WINDOW_WIDTH = 929;
+    static constexpr int WINDOW_HEIGHT = 614;
     static constexpr int PAGE_TOP = 70;
     static constexpr int PAGE_WIDTH = 931;
     static constexpr int PAGE_HEIGHT = 501;
