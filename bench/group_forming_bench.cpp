@@ -1,0 +1,136 @@
+// The group forming on generated seasons of 1,000 and 10,000 participants (Max Families 8,
+// Max Group Size 16, Look Back Seasons 4, four seasons of history), the fast forming beside
+// the procedure as written, interleaved in one run: each round times every variant and size
+// once, and the medians over the rounds are reported with t(10,000) / t(1,000).
+//
+//     group_forming_bench [ROUNDS]      (default 7)
+#include "season/group_forming.h"
+#include "tests/season/group_forming_transcription.h"
+
+#include "app/record_order.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Families of sizes 1 to 5 (mostly couples), one in fifty a Leadership family, a few youth
+// records; each of the four history seasons put the families into groups of eight at random.
+RecordList generated_season(int participant_count, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const int sizes[] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 3};
+    const char* const youth_codes[] = {"High School", "Middle School", "Gap Youth", "Children", "Nursery"};
+
+    std::vector<std::array<std::string, 4>> prior(participant_count);
+    std::vector<int> order(participant_count);
+    std::iota(order.begin(), order.end(), 0);
+    for (int season = 0; season < 4; ++season) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (int place = 0; place < participant_count; ++place)
+            prior[order[place]][season] = std::to_string(place / 8 + 1);
+    }
+    RecordList participants;
+    participants.reserve(participant_count);
+    for (int i = 0; i < participant_count; ++i) {
+        const int roll = pick(1, 100);
+        const std::string code = roll <= 2 ? "Leadership" : roll <= 93 ? "Routine" : youth_codes[roll % 5];
+        char sort_name[24];
+        std::snprintf(sort_name, sizeof sort_name, "Family%05d", i);
+        participants.push_back({{"prad", "adm01"}, {"prsp", "SP01"}, {"prse", "2005"}, {"prsn", sort_name},
+            {"prgc", code}, {"prrn", std::to_string(pick(100000, 999999))}, {"prgp", ""},
+            {"prfn", std::to_string(sizes[pick(0, 9)])}, {"prp1", prior[i][0]}, {"prp2", prior[i][1]},
+            {"prp3", prior[i][2]}, {"prp4", prior[i][3]}, {"prdt", "2026-03-15"}});
+    }
+    sort_participants(participants);
+    return participants;
+}
+
+struct Variant {
+    const char* name;
+    bool fast;
+};
+
+struct Season {
+    int participant_count;
+    RecordList participants;
+    HeadCounts head_counts;
+};
+
+// One timed run; answers yes to the end question and no to a progress question.
+double seconds_of(const Variant& variant, const Season& season, FormingResult& result)
+{
+    const GroupLimits limits{8, 16, 4};
+    const FormingQuestion ask = [](const std::string& title, const std::string&) {
+        return title == END_QUESTION_TITLE;
+    };
+    RecordList participants = season.participants;
+    const auto start = std::chrono::steady_clock::now();
+    result = variant.fast ? form_groups(participants, "SP01", "2005", limits, season.head_counts, ask)
+                          : form_groups_as_written(participants, "SP01", "2005", limits, season.head_counts, ask);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+const char* end_name(FormingEnd end)
+{
+    switch (end) {
+    case FormingEnd::Formed:
+        return "formed";
+    case FormingEnd::Declined:
+        return "declined";
+    case FormingEnd::Incomplete:
+        return "incomplete";
+    }
+    return "";
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const Variant variants[] = {{"fast forming", true}, {"as written", false}};
+    std::vector<Season> seasons;
+    for (int count : {1000, 10000}) {
+        Season season{count, generated_season(count, 1 + count), {}};
+        season.head_counts = count_heads(season.participants, "SP01", "2005", "Adults & Youth");
+        seasons.push_back(std::move(season));
+    }
+
+    std::vector<std::vector<double>> times(4);
+    std::vector<FormingResult> results(4);
+    for (int round = 0; round < rounds; ++round)
+        for (int v = 0; v < 2; ++v)
+            for (int s = 0; s < 2; ++s)
+                times[v * 2 + s].push_back(seconds_of(variants[v], seasons[s], results[v * 2 + s]));
+
+    std::printf("%d rounds, medians\n", rounds);
+    for (int v = 0; v < 2; ++v) {
+        const double small = median(times[v * 2]);
+        const double large = median(times[v * 2 + 1]);
+        std::printf("%-13s t(1,000) = %10.3f ms   t(10,000) = %10.3f ms   ratio %6.1f\n", variants[v].name,
+            small * 1e3, large * 1e3, large / small);
+    }
+    for (int s = 0; s < 2; ++s) {
+        const FormingResult& fast = results[s];
+        const FormingResult& written = results[2 + s];
+        std::printf("%6d participants: %s, %lld groups, %lld placed; identical to the procedure as written: %s\n",
+            seasons[s].participant_count, end_name(fast.end), fast.groups, fast.placed,
+            fast.group_of == written.group_of && fast.end == written.end ? "yes" : "NO");
+    }
+    return 0;
+}
