@@ -7,51 +7,17 @@
 #include "season/group_forming.h"
 #include "tests/season/group_forming_transcription.h"
 
-#include "app/record_order.h"
+#include "bench/support/generated_season.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <numeric>
-#include <random>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Families of sizes 1 to 5 (mostly couples), one in fifty a Leadership family, a few youth
-// records; each of the four history seasons put the families into groups of eight at random.
-RecordList generated_season(int participant_count, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed);
-    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    const int sizes[] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 3};
-    const char* const youth_codes[] = {"High School", "Middle School", "Gap Youth", "Children", "Nursery"};
-
-    std::vector<std::array<std::string, 4>> prior(participant_count);
-    std::vector<int> order(participant_count);
-    std::iota(order.begin(), order.end(), 0);
-    for (int season = 0; season < 4; ++season) {
-        std::shuffle(order.begin(), order.end(), random);
-        for (int place = 0; place < participant_count; ++place)
-            prior[order[place]][season] = std::to_string(place / 8 + 1);
-    }
-    RecordList participants;
-    participants.reserve(participant_count);
-    for (int i = 0; i < participant_count; ++i) {
-        const int roll = pick(1, 100);
-        const std::string code = roll <= 2 ? "Leadership" : roll <= 93 ? "Routine" : youth_codes[roll % 5];
-        char sort_name[24];
-        std::snprintf(sort_name, sizeof sort_name, "Family%05d", i);
-        participants.push_back({{"prad", "adm01"}, {"prsp", "SP01"}, {"prse", "2005"}, {"prsn", sort_name},
-            {"prgc", code}, {"prrn", std::to_string(pick(100000, 999999))}, {"prgp", ""},
-            {"prfn", std::to_string(sizes[pick(0, 9)])}, {"prp1", prior[i][0]}, {"prp2", prior[i][1]},
-            {"prp3", prior[i][2]}, {"prp4", prior[i][3]}, {"prdt", "2026-03-15"}});
-    }
-    sort_participants(participants);
-    return participants;
-}
 
 struct Variant {
     const char* name;
@@ -106,7 +72,7 @@ int main(int argc, char** argv)
     const Variant variants[] = {{"fast forming", true}, {"as written", false}};
     std::vector<Season> seasons;
     for (int count : {1000, 10000}) {
-        Season season{count, generated_season(count, 1 + count), {}};
+        Season season{count, generated_season({count, static_cast<std::uint64_t>(1 + count), {1, 1, 2, 2, 2, 2, 2, 2, 2, 3}, 2}), {}};
         season.head_counts = count_heads(season.participants, "SP01", "2005", "Adults & Youth");
         seasons.push_back(std::move(season));
     }

@@ -6,6 +6,8 @@
 #include "app/verdict.h"
 #include "maintenance/record_walk.h"
 #include "season/assign_error.h"
+#include "season/group_advice.h"
+#include "season/group_check.h"
 #include "season/group_forming.h"
 #include "season/grouping_class.h"
 #include "season/prior_groups.h"
@@ -51,6 +53,7 @@ void MainApp::clear_assign_participants_screen()
         field->set(QString());
     for (Entry* echo : {ui->aspec1, ui->aspec2, ui->aspec3, ui->aspec4})
         set_readonly_entry(echo, QString());
+    ui->asadvice->setPlainText(QString());
 }
 
 void MainApp::restore_assign_participants_context()
@@ -67,6 +70,7 @@ void MainApp::assign_participants()
 {
     set_readonly_entry(ui->aspec3, QString());
     set_readonly_entry(ui->aspec4, QString());
+    ui->asadvice->setPlainText(QString());
 
     const QString sponsor_id = ui->aspsp->get();
     if (!passes(val_identifier(sponsor_id)))
@@ -107,7 +111,8 @@ void MainApp::assign_participants()
         report_error(QStringLiteral("Participant file empty!"));
         return;
     }
-    post_prior_groups(participants, sponsor, season, find_prior_seasons(participants, sponsor, season));
+    const PriorSeasons prior_seasons = find_prior_seasons(participants, sponsor, season);
+    post_prior_groups(participants, sponsor, season, prior_seasons);
     sort_participants(participants);
     save_list(record_file("PR"), participants);
     if (!dialogs().ask(QStringLiteral("Prior Seasons posted. "), QStringLiteral("Continue, Y/N?")))
@@ -145,6 +150,9 @@ void MainApp::assign_participants()
             [this](const std::string& title, const std::string& text) { return dialogs().ask(to_qt(title), to_qt(text)); });
         if (result.end == FormingEnd::Incomplete) {
             report_error(QStringLiteral("Could not complete grouping with these settings!"));
+            step = QStringLiteral("looking for limits that form all groups");
+            ui->asadvice->setPlainText(
+                to_qt(advise_limits(participants, sponsor, season, limits, head_counts).text));
             return;
         }
         if (result.end == FormingEnd::Declined)
@@ -156,6 +164,7 @@ void MainApp::assign_participants()
         sort_participants(participants);
         save_list(record_file("PR"), participants);
         groups_saved = true;
+        ui->asadvice->setPlainText(to_qt(group_check_text(check_groups(participants, sponsor, season), prior_seasons)));
 
         step = QStringLiteral("stamping the assignment date into the season file");
         RecordList stamped = open_read_season();

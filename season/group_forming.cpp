@@ -27,7 +27,7 @@ struct Candidate {
 // without walking over the ones that cannot join.
 class ClassQueue {
 public:
-    explicit ClassQueue(std::vector<Candidate> candidates) : candidates_(std::move(candidates))
+    explicit ClassQueue(const std::vector<Candidate>& candidates) : candidates_(candidates)
     {
         width_ = 1;
         while (width_ < candidates_.size())
@@ -105,7 +105,7 @@ private:
         return slot;
     }
 
-    std::vector<Candidate> candidates_;
+    const std::vector<Candidate>& candidates_;
     std::size_t width_ = 1;
     std::vector<long long> smallest_;        // min size per tree node over the unplaced
     std::vector<std::size_t> leaders_;       // positions of the Leadership families
@@ -131,10 +131,12 @@ private:
     std::array<std::unordered_map<std::string, int>, PRIOR_SEASONS> ids_;
 };
 
+using TakingOrder = std::array<std::vector<Candidate>, NURSERY_CLASS + 1>;
+
 // The participants the forming takes, per class, in taking order: the season's records with
 // an empty group and a grouping class, by owner and random number as text, ties in list order.
 // Everything the forming reads is taken from the records in one pass in list order.
-std::array<std::vector<Candidate>, NURSERY_CLASS + 1> taking_order(const RecordList& participants,
+TakingOrder taking_order(const RecordList& participants,
     const std::string& sponsor_id, const std::string& season_id)
 {
     struct Taken {
@@ -161,7 +163,7 @@ std::array<std::vector<Candidate>, NURSERY_CLASS + 1> taking_order(const RecordL
         const int owner = a.owner.compare(b.owner);
         return owner != 0 ? owner < 0 : a.random_number < b.random_number;
     });
-    std::array<std::vector<Candidate>, NURSERY_CLASS + 1> classes;
+    TakingOrder classes;
     for (const Taken& entry : taken)
         classes[entry.group_class].push_back(entry.candidate);
     return classes;
@@ -169,15 +171,14 @@ std::array<std::vector<Candidate>, NURSERY_CLASS + 1> taking_order(const RecordL
 
 class Forming {
 public:
-    Forming(const RecordList& participants, const std::string& sponsor_id, const std::string& season_id,
-        const GroupLimits& limits, const HeadCounts& head_counts)
+    Forming(const TakingOrder& taking, std::size_t record_count, const GroupLimits& limits,
+        const HeadCounts& head_counts)
         : limits_(limits), head_counts_(head_counts),
           look_back_(static_cast<int>(std::clamp<long long>(limits.look_back, 0, PRIOR_SEASONS)))
     {
-        auto classes = taking_order(participants, sponsor_id, season_id);
         for (int c = ADULTS_CLASS; c <= NURSERY_CLASS; ++c)
-            queues_[c].emplace(std::move(classes[c]));
-        result_.group_of.assign(participants.size(), 0);
+            queues_[c].emplace(taking[c]);
+        result_.group_of.assign(record_count, 0);
     }
 
     FormingResult run(const FormingQuestion& ask)
@@ -324,10 +325,29 @@ std::string progress_question_text(long long pass, long long group_number)
 
 std::string end_question_text(long long placed) { return "Assigned: = " + std::to_string(placed) + "  Continue Y/N?"; }
 
+struct FormingSeason::Taking {
+    TakingOrder order;
+};
+
+FormingSeason::FormingSeason(const RecordList& participants, const std::string& sponsor_id,
+    const std::string& season_id)
+    : taking_(std::make_unique<Taking>(Taking{taking_order(participants, sponsor_id, season_id)})),
+      record_count_(participants.size())
+{
+}
+
+FormingSeason::~FormingSeason() = default;
+
+FormingResult FormingSeason::form(const GroupLimits& limits, const HeadCounts& head_counts,
+    const FormingQuestion& ask) const
+{
+    return Forming(taking_->order, record_count_, limits, head_counts).run(ask);
+}
+
 FormingResult form_groups(RecordList& participants, const std::string& sponsor_id, const std::string& season_id,
     const GroupLimits& limits, const HeadCounts& head_counts, const FormingQuestion& ask)
 {
-    FormingResult result = Forming(participants, sponsor_id, season_id, limits, head_counts).run(ask);
+    FormingResult result = FormingSeason(participants, sponsor_id, season_id).form(limits, head_counts, ask);
     if (result.end == FormingEnd::Formed)
         for (std::size_t i = 0; i < participants.size(); ++i)
             if (result.group_of[i] != 0)

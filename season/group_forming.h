@@ -4,6 +4,7 @@
 #include "season/grouping_class.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,24 @@ struct FormingResult {
 // plus the families passed over for a shared prior group.
 FormingResult form_groups(RecordList& participants, const std::string& sponsor_id, const std::string& season_id,
     const GroupLimits& limits, const HeadCounts& head_counts, const FormingQuestion& ask);
+
+// A season's participants read once, so the forming can be run again and again with other
+// limits, in memory only.
+class FormingSeason {
+public:
+    FormingSeason(const RecordList& participants, const std::string& sponsor_id, const std::string& season_id);
+    ~FormingSeason();
+    FormingSeason(const FormingSeason&) = delete;
+    FormingSeason& operator=(const FormingSeason&) = delete;
+
+    // The forming of form_groups, writing nothing.
+    FormingResult form(const GroupLimits& limits, const HeadCounts& head_counts, const FormingQuestion& ask) const;
+
+private:
+    struct Taking;
+    std::unique_ptr<Taking> taking_;
+    std::size_t record_count_;
+};
 
 // The questions' texts.
 std::string progress_question_text(long long pass, long long group_number);

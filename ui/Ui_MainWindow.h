@@ -91,6 +91,7 @@ public:
     Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
           *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
     Button* prasgb1 = nullptr;
+    PlainText* asadvice = nullptr;
 
     // Prompt labels of the screens whose fields are still to come.
     BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,

@@ -1,9 +1,10 @@
 #include "ui/Ui_MainWindow.h"
 
 #include "ui/instruction_texts.h"
+#include "ui/palette.h"
 
 // Assign Groups: the two keys with their names, the three limits side by side over a rule,
-// the button, the two results and the instructions below them.
+// the button, the two results with the advice field beside them, and the instructions below.
 void Ui_MainWindow::_build_tab13_assign(QWidget* page)
 {
     _title(page, QStringLiteral("Assign Participant Dinner Groups"), 20, 8, 891, 30);
@@ -31,6 +32,14 @@ void Ui_MainWindow::_build_tab13_assign(QWidget* page)
     aspec3 = named(_echo(page, 260, 238, 120), "aspec3");
     _field_label(page, QStringLiteral("Dinner Groups Assigned"), 20, 266, 230);
     aspec4 = named(_echo(page, 260, 266, 120), "aspec4");
+
+    // Beside the results: limits that would work after a failed run, a check of the groups
+    // after a saved one.
+    asadvice = named(new PlainText(page), "asadvice");
+    asadvice->setGeometry(400, 232, 511, 60);
+    asadvice->setReadOnly(true);
+    asadvice->setFocusPolicy(Qt::NoFocus);
+    set_field_colours(asadvice);
 
     _inst(page, QString::fromUtf8(TXT_ASSIGN), 20, 300, 891, 190);
 }

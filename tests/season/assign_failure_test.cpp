@@ -13,17 +13,18 @@
 
 namespace {
 
-// Answers yes to every question; just before answering the end question it runs a step
-// that spoils one of the files the assignment is about to write.
-class SpoilingDialogs : public RecordingDialogs {
+// Answers yes to every question but one title; before each answer it may run a step, such
+// as spoiling a file the assignment is about to write.
+class ScriptedDialogs : public RecordingDialogs {
 public:
-    std::function<void()> before_end_answer;
+    std::function<void(const QString& title)> before_answer;
+    QString declined_title;
 
     bool ask(const QString& title, const QString& text) override
     {
-        if (title == QLatin1String("End of assignments ") && before_end_answer)
-            before_end_answer();
-        queue_answer(true);
+        if (before_answer)
+            before_answer(title);
+        queue_answer(title != declined_title);
         return RecordingDialogs::ask(title, text);
     }
 };
@@ -46,7 +47,8 @@ protected:
         RecordList participants;
         for (const char* name : {"Adams", "Baker", "Clark"})
             participants.push_back({{"prad", "adm01"}, {"prsp", "FBC"}, {"prse", "2006"}, {"prsn", name},
-                {"prgc", "Routine"}, {"prrn", "100000"}, {"prgp", ""}, {"prfn", "2"}, {"prp1", ""}, {"prp2", ""},
+                {"prgc", "Routine"}, {"prrn", "100000"}, {"prgp", ""}, {"prfn", name[0] == 'C' ? "5" : "2"},
+                {"prp1", ""}, {"prp2", ""},
                 {"prp3", ""}, {"prp4", ""}, {"prdt", "2026-03-01"}});
         app_->save_list(QStringLiteral("PRadm01"), participants);
         app_->ui->tb01->set(QStringLiteral("adm01"));
@@ -77,7 +79,7 @@ protected:
 
     const RecordedBox& last_box() const { return dialogs_.boxes.back(); }
 
-    SpoilingDialogs dialogs_;
+    ScriptedDialogs dialogs_;
     RecordingShell shell_;
     FixedClock clock_{QDate(2026, 3, 15)};
     std::mt19937_64 random_{1};
@@ -89,7 +91,10 @@ protected:
 TEST_F(AssignFailure, ASeasonFileThatCannotBeReadAtTheEndKeepsTheSavedGroupsAndTheFile)
 {
     const QByteArray spoiled = R"({"sead": "adm01"})";
-    dialogs_.before_end_answer = [&] { write("SEadm01.json", spoiled); };
+    dialogs_.before_answer = [&](const QString& title) {
+        if (title == QLatin1String("End of assignments "))
+            write("SEadm01.json", spoiled);
+    };
     app_->assign_participants();
 
     ASSERT_EQ(last_box().kind, RecordedBox::Kind::Error);
@@ -113,7 +118,9 @@ TEST_F(AssignFailure, ASeasonFileThatCannotBeReadAtTheEndKeepsTheSavedGroupsAndT
 
 TEST_F(AssignFailure, AParticipantFileThatCannotBeWrittenLeavesNoResultAndNoDate)
 {
-    dialogs_.before_end_answer = [&] {
+    dialogs_.before_answer = [&](const QString& title) {
+        if (title != QLatin1String("End of assignments "))
+            return;
         // A folder stands where the participant file was, so it cannot be replaced.
         QFile::remove(data_file("PRadm01.json"));
         QDir().mkpath(data_file("PRadm01.json") + QStringLiteral("/inside"));
@@ -126,6 +133,31 @@ TEST_F(AssignFailure, AParticipantFileThatCannotBeWrittenLeavesNoResultAndNoDate
     EXPECT_EQ(app_->ui->aspec3->text(), QString());
     EXPECT_EQ(app_->ui->aspec4->text(), QString());
     EXPECT_EQ(app_->load_list(QStringLiteral("SEadm01")).front().get("sega"), "");
+}
+
+// The advice after a failed run comes from the forming in memory: no box, no question, and
+// the files stay as the posting left them.
+TEST_F(AssignFailure, TheAdviceAfterAFailedRunWritesNothing)
+{
+    app_->ui->aspms->set(QStringLiteral("6"));
+    dialogs_.declined_title = QStringLiteral("Assignment Progress");
+    QByteArray posted_participants, posted_seasons;
+    dialogs_.before_answer = [&](const QString& title) {
+        if (title == QLatin1String("Assignment Progress")) {
+            posted_participants = content_of("PRadm01.json");
+            posted_seasons = content_of("SEadm01.json");
+        }
+    };
+    app_->assign_participants();
+
+    EXPECT_EQ(last_box().text, QStringLiteral("Could not complete grouping with these settings!"));
+    EXPECT_TRUE(dialogs_.unexpected_questions.empty());
+    EXPECT_TRUE(app_->ui->asadvice->toPlainText().startsWith(QStringLiteral("These limits form all groups:")))
+        << app_->ui->asadvice->toPlainText().toStdString();
+    ASSERT_FALSE(posted_participants.isEmpty());
+    EXPECT_EQ(content_of("PRadm01.json"), posted_participants);
+    EXPECT_EQ(content_of("SEadm01.json"), posted_seasons);
+    EXPECT_EQ(QDir(documents_.filePath(QStringLiteral("Velmora/Data"))).entryList(QDir::Files).size(), 4);
 }
 
 }
