@@ -50,7 +50,7 @@ public:
 
     // The first unplaced non-Leadership participant at a position in [from, to) whose size
     // is at most room; size() when there is none.
-    std::size_t first_fitting(std::size_t from, std::size_t to, __int128 room) const
+    std::size_t first_fitting(std::size_t from, std::size_t to, long long room) const
     {
         if (from >= to)
             return size();
@@ -84,7 +84,7 @@ private:
     static constexpr long long NONE = std::numeric_limits<long long>::max();
 
     std::size_t first_fitting(std::size_t node, std::size_t begin, std::size_t end, std::size_t from, std::size_t to,
-        __int128 room) const
+        long long room) const
     {
         if (end <= from || begin >= to || smallest_[node] == NONE || smallest_[node] > room)
             return width_;
@@ -234,6 +234,29 @@ private:
         remembered_count_ = 0;
     }
 
+    // Max Group Size minus the persons in the group: a family fits when its size is at most
+    // this. Family counts are whole numbers of any size, so the sums are kept from overflowing.
+    long long room_left() const { return saturated_sum(limits_.max_group_size, persons_, -1); }
+
+    // a + sign * b, held at the ends of the range of long long.
+    static long long saturated_sum(long long a, long long b, int sign)
+    {
+        constexpr long long most = std::numeric_limits<long long>::max();
+        constexpr long long least = std::numeric_limits<long long>::min();
+        if (sign < 0) {
+            if (b < 0 && a > most + b)
+                return most;
+            if (b > 0 && a < least + b)
+                return least;
+            return a - b;
+        }
+        if (b > 0 && a > most - b)
+            return most;
+        if (b < 0 && a < least - b)
+            return least;
+        return a + b;
+    }
+
     bool conflicts(const Candidate& candidate) const
     {
         for (int f = 0; f < remembered_count_; ++f)
@@ -253,14 +276,15 @@ private:
         std::size_t from = 0;
         while (true) {
             const std::size_t leader = leadership_met_ == 0 ? queue.first_leader(from) : queue.size();
-            const std::size_t fitting = queue.first_fitting(from, leader, limits_.max_group_size - persons_);
+            const long long room = room_left();
+            const std::size_t fitting = queue.first_fitting(from, leader, room);
             std::size_t position = fitting;
             if (fitting == queue.size()) {
                 if (leader == queue.size())
                     return;
                 ++leadership_met_;
                 position = leader;
-                if (queue[leader].size > limits_.max_group_size - persons_) {
+                if (queue[leader].size > room) {
                     from = leader + 1;
                     continue;
                 }
@@ -284,7 +308,7 @@ private:
         result_.group_of[candidate.record] = result_.groups;
         ++result_.placed;
         ++families_;
-        persons_ += candidate.size;
+        persons_ = saturated_sum(persons_, candidate.size, 1);
         if (group_class_ != ADULTS_CLASS)
             ++youth_placed_[group_class_ - HIGH_SCHOOL_CLASS];
         queue.take(position);
@@ -310,7 +334,7 @@ private:
     // The open group.
     GroupingClass group_class_ = NO_CLASS;
     long long families_ = 0;
-    __int128 persons_ = 0;
+    long long persons_ = 0;
     long long leadership_met_ = 0;
     std::array<PriorIds, PRIOR_SEASONS> remembered_{};
     int remembered_count_ = 0;

@@ -73,8 +73,9 @@ RandomSeason random_season(std::mt19937_64& random)
         if (chance(3))
             random_number = chance(50) ? "" : "99";
         std::string family_size = std::to_string(pick(0, largest_family));
-        if (chance(3))
-            family_size = chance(50) ? "" : "x";
+        const char* const odd_sizes[] = {"", "x", "-3", "+2", "100000000000000000"};
+        if (chance(4))
+            family_size = odd_sizes[pick(0, 4)];
         std::array<std::string, 4> prior;
         for (auto& group : prior)
             group = chance(25) ? "" : std::to_string(pick(1, prior_range));
