@@ -172,6 +172,11 @@ public:
     bool val_member_data();
     bool val_kid_data();
 
+    // Assign Groups screen (13); its show_assign_participants_tab stands with screens 7 to 20.
+    void clear_assign_participants_screen();
+    void restore_assign_participants_context();
+    void assign_participants();
+
     // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
     void show_upload_member_tab(bool reset = true);
     void show_member_roster_tab(bool reset = true);
@@ -221,6 +226,7 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_assign_screen();
     void show_pending_screen(int index, BlueLabel* prompt);
     // Administrator, member and kids screens (2, 5, 6).
     // The password, name, phone and e-mail checks of Add and Update, in their order; Update

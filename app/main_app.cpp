@@ -95,4 +95,5 @@ void MainApp::connect_operations()
     wire_season_screen();
     wire_member_screen();
     wire_kids_screen();
+    wire_assign_screen();
 }

@@ -90,6 +90,12 @@ public:
     Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
            *kddelb = nullptr;
 
+    // Screen 13, group assignment (its prompt label aslbl01 is declared below).
+    Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
+          *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
+    Button* prasgb1 = nullptr;
+    PlainText* asadvice = nullptr;
+
     // Prompt labels of the screens whose fields are still to come.
     BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
               *rzlbl01 = nullptr, *aslbl01 = nullptr, *nmplbl01 = nullptr, *gpplbl01 = nullptr,
@@ -126,6 +132,7 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
+    void _build_tab13_assign(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };
 
