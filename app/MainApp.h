@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 class Ui_MainWindow;
@@ -22,6 +24,7 @@ class Entry;
 class PlainText;
 class QLabel;
 class QWidget;
+struct ReportKeys;
 
 // What the application object needs from the world; production and tests fill it
 // differently.
@@ -179,6 +182,36 @@ public:
     void show_participant_handouts_tab(bool reset = true);
     void show_season_signup_tab(bool reset = true);
     void show_email_participant_handouts_tab(bool reset = true);
+
+    // Report screens: the reset, clear and restore of their key block, the sponsor and
+    // season check, the print-or-view prompt and the report error box.
+    struct ReportSeason {
+        QString sponsor_id;
+        QString sponsor_name;
+        QString season_id;
+        QString season_name;
+    };
+    struct SeasonRecords {
+        std::string composition;
+        RecordList members;
+        RecordList kids;
+        RecordList participants;
+    };
+    void show_report_screen(int index, const ReportKeys& keys, bool reset, void (MainApp::*clear)(),
+        void (MainApp::*restore)());
+    void clear_report_keys(const ReportKeys& keys);
+    void restore_report_keys(const ReportKeys& keys);
+    void wire_report_keys(const ReportKeys& keys);
+    // The standard check; nothing after a failed one, whose message has been shown.
+    std::optional<ReportSeason> checked_report_season(const ReportKeys& keys);
+    // The season's composition and the member, kids and participant lists; nothing after an
+    // empty member or participant list, whose message has been shown.
+    std::optional<SeasonRecords> load_season_records(const ReportSeason& season);
+    void offer_report(const std::filesystem::path& file, const QString& question);
+    void show_report_error(const QString& title, const std::exception& failure);
+    // Runs a report operation; a failure inside it is shown in the report error box with the
+    // given title.
+    void run_guarded_report(const QString& title, const char* operation, const std::function<void()>& body);
 
     Dialogs& dialogs() { return services_.dialogs; }
     Clock& clock() { return services_.clock; }

@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -71,6 +74,21 @@ public:
         QDir().mkpath(program_dir_);
     }
 
+    // Copies the Documents folder, as the scenario left it, to the folder given; an earlier
+    // copy there is replaced.
+    void keep_documents(const QString& folder) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path target = folder.toStdU16String();
+        std::error_code error;
+        fs::remove_all(target, error);
+        fs::create_directories(target, error);
+        if (QFileInfo::exists(documents_dir_))
+            fs::copy(fs::path(documents_dir_.toStdU16String()), target, fs::copy_options::recursive, error);
+        if (error)
+            std::cerr << "cannot keep the Documents folder in " << target.string() << ": " << error.message() << std::endl;
+    }
+
     ~Scenario()
     {
         app_.reset();
@@ -92,6 +110,8 @@ public:
             return expect_record(step);
         if (c == QLatin1String("expect-records"))
             return expect_records(step);
+        if (c == QLatin1String("expect-pdf"))
+            return expect_pdf(step);
         if (c == QLatin1String("answer"))
             return answer(step);
         if (c == QLatin1String("expect-box"))
@@ -249,6 +269,24 @@ private:
             return failure;
         if (QString::number(records.size()) != step.arguments[1])
             return StepFailure{step.arguments[1] + QStringLiteral(" records"), QStringLiteral("%1 records").arg(records.size())};
+        return std::nullopt;
+    }
+
+    // expect-pdf PATH PAGES: a PDF file that reads back with that many pages.
+    std::optional<StepFailure> expect_pdf(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("expect-pdf PATH PAGES"), step.arguments.join(QLatin1Char(' '))};
+        const QString path = velmora_path(step.arguments[0]);
+        if (!QFileInfo::exists(path))
+            return StepFailure{QStringLiteral("file ") + step.arguments[0], QStringLiteral("no such file")};
+        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+        const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+        if (!document)
+            return StepFailure{step.arguments[0] + QStringLiteral(" a PDF file"), QStringLiteral("no PDF")};
+        const QString pages = QString::number(document->numPages());
+        if (pages != step.arguments[1])
+            return StepFailure{step.arguments[1] + QStringLiteral(" pages"), pages + QStringLiteral(" pages")};
         return std::nullopt;
     }
 
@@ -584,14 +622,19 @@ private:
 
 }
 
-std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script)
+std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script, const QString& keep_folder)
 {
     if (!script.error.isEmpty())
         return ScenarioFailure{script.error_line, QStringLiteral("a scenario line"), script.error};
     Scenario scenario;
+    std::optional<ScenarioFailure> result;
     for (const ScenarioStep& step : script.steps) {
-        if (auto failure = scenario.run(step))
-            return ScenarioFailure{step.line, failure->expected, failure->seen};
+        if (auto failure = scenario.run(step)) {
+            result = ScenarioFailure{step.line, failure->expected, failure->seen};
+            break;
+        }
     }
-    return std::nullopt;
+    if (!keep_folder.isEmpty())
+        scenario.keep_documents(keep_folder);
+    return result;
 }
