@@ -213,6 +213,14 @@ public:
     // given title.
     void run_guarded_report(const QString& title, const char* operation, const std::function<void()>& body);
 
+    // Participant name roster (14) and group roster (15).
+    void clear_participant_name_roster_screen();
+    void restore_participant_name_roster_context();
+    void print_participant_name_roster();
+    void clear_participant_group_roster_screen();
+    void restore_participant_group_roster_context();
+    void print_participant_group_roster();
+
     Dialogs& dialogs() { return services_.dialogs; }
     Clock& clock() { return services_.clock; }
     Shell& shell() { return services_.shell; }
@@ -246,6 +254,9 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_participant_roster_screens();
+    // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
+    void print_participant_roster(const ReportKeys& keys, bool by_group);
     void show_pending_screen(int index, BlueLabel* prompt);
     // Administrator, member and kids screens (2, 5, 6).
     // The password, name, phone and e-mail checks of Add and Update, in their order; Update

@@ -53,8 +53,16 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab4_season(new_page(4));
     _build_tab5_member(new_page(5));
     _build_tab6_kids(new_page(6));
-    for (int index = 7; index < SCREEN_COUNT; ++index)
-        build_pending_screen(new_page(index), index);
+    std::size_t pending = 0;
+    for (int index = 7; index < SCREEN_COUNT; ++index) {
+        QWidget* page = new_page(index);
+        if (index == 14)
+            _build_tab14_name_roster(page);
+        else if (index == 15)
+            _build_tab15_group_roster(page);
+        else
+            build_pending_screen(page, pending++);
+    }
     tabWidget->setCurrentIndex(0);
 }
 

@@ -89,9 +89,19 @@ public:
 
     // Prompt labels of the screens whose fields are still to come.
     BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
-              *rzlbl01 = nullptr, *aslbl01 = nullptr, *nmplbl01 = nullptr, *gpplbl01 = nullptr,
+              *rzlbl01 = nullptr, *aslbl01 = nullptr,
               *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
               *emllbl01 = nullptr;
+
+    // Screen 14, participant roster by name.
+    BlueLabel* nmplbl01 = nullptr;
+    Entry *nmpsp = nullptr, *nmpec1 = nullptr, *nmpse = nullptr, *nmpec2 = nullptr;
+    Button* pnmrb1 = nullptr;
+
+    // Screen 15, participant roster by group.
+    BlueLabel* gpplbl01 = nullptr;
+    Entry *gppsp = nullptr, *gppec1 = nullptr, *gppse = nullptr, *gppec2 = nullptr;
+    Button* pgprb1 = nullptr;
 
     // The places of the maintenance buttons, the same on every maintenance screen.
     static constexpr int BUTTON_ROW_Y = 455;
@@ -123,7 +133,10 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
-    void build_pending_screen(QWidget* page, int index);
+    void _build_tab14_name_roster(QWidget* page);
+    void _build_tab15_group_roster(QWidget* page);
+    // The next screen of the table of those still to come.
+    void build_pending_screen(QWidget* page, std::size_t pending);
 };
 
 // Gives a widget its documented name, so tests and tools find it by name.

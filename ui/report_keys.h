@@ -31,9 +31,24 @@ constexpr int sponsor_row_y = 85;
 constexpr int season_row_y = 117;
 constexpr int rule_y = 152;
 constexpr int field_x = 160;
+// The action button under the rule and the instruction box below it.
+constexpr int button_y = 172;
+constexpr int button_w = 480;
+constexpr int button_h = 34;
+constexpr int instructions_y = 226;
+constexpr int instructions_h = 214;
 }
 
 // Places the title, the prompt label and the key fields at the top of the page, in focus
 // order.
 ReportKeys place_report_keys(QWidget* page, const QString& title, const ReportKeyNames& names,
     const QString& prompt_text = QStringLiteral("Enter Sponsor & Season IDs"));
+
+// A report screen with no fields beyond the keys: the keys, one action button, whose caption
+// is the screen's title, and the instruction box.
+struct ReportScreen {
+    ReportKeys keys;
+    Button* action = nullptr;
+};
+ReportScreen place_report_screen(QWidget* page, const QString& title, const ReportKeyNames& names,
+    const char* button_name, const char* instructions);

@@ -12,7 +12,7 @@ struct PendingScreen {
 const char* const sponsor_and_season = "Enter Sponsor & Season IDs";
 const char* const sponsor_and_upload = "Enter Sponsor ID and Upload File Info";
 
-// Screens 7 to 20 by index; each carries its title and prompt label.
+// Screens 7 to 20 still to come, in index order; each carries its title and prompt label.
 const PendingScreen pending_screens[] = {
     {"Upload Member Family Data", &Ui_MainWindow::upml01, "upml01", sponsor_and_upload},
     {"Print Member Roster", &Ui_MainWindow::prml01, "prml01", "Enter Sponsor ID and Options"},
@@ -21,8 +21,6 @@ const PendingScreen pending_screens[] = {
     {"Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
     {"Randomize Dinner Group Participants", &Ui_MainWindow::rzlbl01, "rzlbl01", sponsor_and_season},
     {"Assign Participant Dinner Groups", &Ui_MainWindow::aslbl01, "aslbl01", sponsor_and_season},
-    {"Print Participant Dinner Group Roster by Name", &Ui_MainWindow::nmplbl01, "nmplbl01", sponsor_and_season},
-    {"Print Participant Dinner Group Roster by Group", &Ui_MainWindow::gpplbl01, "gpplbl01", sponsor_and_season},
     {"Print Participant Name Tags", &Ui_MainWindow::tgplbl01, "tgplbl01", sponsor_and_season},
     {"Participant Handout Text Entry", &Ui_MainWindow::htplbl01, "htplbl01", sponsor_and_season},
     {"Print Participant Handouts", &Ui_MainWindow::phplbl01, "phplbl01", sponsor_and_season},
@@ -32,9 +30,9 @@ const PendingScreen pending_screens[] = {
 
 }
 
-void Ui_MainWindow::build_pending_screen(QWidget* page, int index)
+void Ui_MainWindow::build_pending_screen(QWidget* page, std::size_t pending)
 {
-    const PendingScreen& screen = pending_screens[index - 7];
+    const PendingScreen& screen = pending_screens[pending];
     _title(page, QString::fromLatin1(screen.title), 20, 8, 891, 30);
     this->*(screen.prompt) = named(_blue(page, QString::fromLatin1(screen.prompt_text), 20, 45, 500, 24),
         screen.prompt_name);
