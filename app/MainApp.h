@@ -221,6 +221,22 @@ public:
     void restore_participant_group_roster_context();
     void print_participant_group_roster();
 
+    // Handout texts (17), group handouts (18) and handout e-mails (20).
+    void clear_participant_handout_text_screen();
+    void restore_participant_handout_text_context();
+    void find_participant_handout_text();
+    void update_participant_handout_text();
+    void clear_participant_handouts_screen();
+    void restore_participant_handouts_context();
+    void print_participant_handouts();
+    void clear_email_participant_handouts_screen();
+    void restore_email_participant_handouts_context();
+    void email_participant_handouts();
+    void next_email_data();
+    void back_email_data();
+    // The attachment path's Copy: copy_entry, once the handout file is found still there.
+    void copy_handout_path(Entry* field);
+
     Dialogs& dialogs() { return services_.dialogs; }
     Clock& clock() { return services_.clock; }
     Shell& shell() { return services_.shell; }
@@ -255,6 +271,14 @@ private:
     void wire_member_screen();
     void wire_kids_screen();
     void wire_participant_roster_screens();
+    void wire_handout_screens();
+    // Screen 17: both counters recounted from their boxes.
+    void count_handout_texts();
+    // Screen 18: the handout files of the season written, nothing after a failure, which
+    // has been shown; answers the number of groups.
+    std::optional<long long> write_group_handouts(const ReportKeys& keys);
+    // Screen 20: the entry at the current position shown, when the list holds one there.
+    void show_email_entry();
     // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
     void print_participant_roster(const ReportKeys& keys, bool by_group);
     void show_pending_screen(int index, BlueLabel* prompt);

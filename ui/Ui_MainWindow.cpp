@@ -60,6 +60,12 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
             _build_tab14_name_roster(page);
         else if (index == 15)
             _build_tab15_group_roster(page);
+        else if (index == 17)
+            _build_tab17_handout_text(page);
+        else if (index == 18)
+            _build_tab18_handouts(page);
+        else if (index == 20)
+            _build_tab20_email(page);
         else
             build_pending_screen(page, pending++);
     }

@@ -6,6 +6,7 @@
 #include "ui/palette.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -72,6 +73,7 @@ public:
           documents_dir_(home_.filePath(QStringLiteral("Documents")))
     {
         QDir().mkpath(program_dir_);
+        QApplication::clipboard()->clear();
     }
 
     // Copies the Documents folder, as the scenario left it, to the folder given; an earlier
@@ -122,6 +124,10 @@ public:
             return expect_stdout(step);
         if (c == QLatin1String("expect-print") || c == QLatin1String("expect-open"))
             return expect_shell(step);
+        if (c == QLatin1String("shell-fails"))
+            return shell_fails(step);
+        if (c == QLatin1String("remove"))
+            return remove(step);
 
         if (!app_)
             start();
@@ -156,6 +162,10 @@ public:
             failure = expect_size(step);
         else if (c == QLatin1String("screenshot"))
             failure = screenshot(step);
+        else if (c == QLatin1String("expect-clipboard"))
+            failure = expect_clipboard(step);
+        else if (c == QLatin1String("expect-pause"))
+            failure = expect_pause(step);
         else
             return StepFailure{QStringLiteral("a known command"), quoted(c)};
         if (failure)
@@ -199,6 +209,16 @@ private:
         if (!file.open(QIODevice::WriteOnly))
             return StepFailure{QStringLiteral("a writable ") + path, file.errorString()};
         file.write(step.content->toUtf8());
+        return std::nullopt;
+    }
+
+    // remove PATH: a file under Documents/Velmora goes away, as a user might delete it.
+    std::optional<StepFailure> remove(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("remove PATH"), step.arguments.join(QLatin1Char(' '))};
+        if (!QFile::remove(velmora_path(step.arguments[0])))
+            return StepFailure{QStringLiteral("a file to remove at ") + step.arguments[0], QStringLiteral("none removed")};
         return std::nullopt;
     }
 
@@ -358,6 +378,16 @@ private:
         }
         return StepFailure{(print ? QStringLiteral("print ") : QStringLiteral("open ")) + expected,
             QStringLiteral("requests ") + quoted(requests.join(QStringLiteral("\" \"")))};
+    }
+
+    // shell-fails "TEXT": every later print or open request fails with that text; an empty
+    // text lets them succeed again.
+    std::optional<StepFailure> shell_fails(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("shell-fails \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        shell_.failure = step.arguments[0];
+        return std::nullopt;
     }
 
     // --- The window ------------------------------------------------------------------------
@@ -604,6 +634,31 @@ private:
             return StepFailure{QStringLiteral("screenshot PATH"), step.arguments.join(QLatin1Char(' '))};
         if (!app_->grab().save(step.arguments[0]))
             return StepFailure{QStringLiteral("a picture saved at ") + step.arguments[0], QStringLiteral("no picture")};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_clipboard(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-clipboard \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        const QString expected = with_folders(step.arguments[0]);
+        const QString seen = QApplication::clipboard()->text();
+        if (seen != expected)
+            return StepFailure{QStringLiteral("clipboard ") + quoted(expected), QStringLiteral("clipboard ") + quoted(seen)};
+        return std::nullopt;
+    }
+
+    // expect-pause SECONDS: the waits asked for since the last check, added up.
+    std::optional<StepFailure> expect_pause(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-pause SECONDS"), step.arguments.join(QLatin1Char(' '))};
+        const double seconds = std::chrono::duration<double>(clock_.paused).count();
+        clock_.paused = std::chrono::milliseconds(0);
+        const QString seen = QString::number(seconds);
+        if (seen != step.arguments[0])
+            return StepFailure{QStringLiteral("paused ") + step.arguments[0] + QStringLiteral(" s"),
+                QStringLiteral("paused ") + seen + QStringLiteral(" s")};
         return std::nullopt;
     }
 
