@@ -103,10 +103,13 @@ void MainApp::show_email_entry()
     if (position < 1 || position > int(state.email_data->size()))
         return;
     const HandoutEmail email = handout_email((*state.email_data)[position - 1], to_std(state.SeasonName));
-    set_readonly_entry(ui->emladdr, to_qt(email.address));
-    set_readonly_entry(ui->emlsubject, to_qt(email.subject));
-    set_readonly_entry(ui->emlbody, to_qt(email.body));
-    set_readonly_entry(ui->emlhopath, to_qt(email.attachment));
+    const std::pair<Entry*, const std::string&> shown[] = {{ui->emladdr, email.address},
+        {ui->emlsubject, email.subject}, {ui->emlbody, email.body}, {ui->emlhopath, email.attachment}};
+    for (const auto& [field, text] : shown) {
+        set_readonly_entry(field, to_qt(text));
+        // A long path shows its beginning, as a typed field does.
+        field->setCursorPosition(0);
+    }
     set_readonly_entry(ui->emlcur, QString::number(position));
 }
 

@@ -49,34 +49,32 @@ void MainApp::find_participant_handout_text()
 {
     if (current_tab() != HANDOUT_TEXT_SCREEN)
         return;
+    // Each key must pass val_identifier and name a stored record, whose name fills its echo;
+    // a key that names none is emptied with its echo.
+    const auto key_found = [this](Entry* field, Entry* echo, const QString& name, const QString& not_found) {
+        if (name.isEmpty()) {
+            dialogs().info(entry_error, not_found);
+            field->set(QString());
+            set_readonly_entry(echo, QString());
+            return validation_focus(field);
+        }
+        set_readonly_entry(echo, name);
+        return true;
+    };
     const QString sponsor_id = ui->htpsp->get();
     if (!passes(val_identifier(sponsor_id))) {
         validation_focus(ui->htpsp);
         return;
     }
-    const QString sponsor_name = echo_sponsor_name(sponsor_id);
-    if (sponsor_name.isEmpty()) {
-        dialogs().info(entry_error, QStringLiteral("Sponsor not found"));
-        ui->htpsp->set(QString());
-        set_readonly_entry(ui->htpec1, QString());
-        validation_focus(ui->htpsp);
+    if (!key_found(ui->htpsp, ui->htpec1, echo_sponsor_name(sponsor_id), QStringLiteral("Sponsor not found")))
         return;
-    }
-    set_readonly_entry(ui->htpec1, sponsor_name);
     const QString season_id = ui->htpse->get();
     if (!passes(val_identifier(season_id))) {
         validation_focus(ui->htpse);
         return;
     }
-    const QString season_name = echo_season_name(sponsor_id, season_id);
-    if (season_name.isEmpty()) {
-        dialogs().info(entry_error, QStringLiteral("Season not found"));
-        ui->htpse->set(QString());
-        set_readonly_entry(ui->htpec2, QString());
-        validation_focus(ui->htpse);
+    if (!key_found(ui->htpse, ui->htpec2, echo_season_name(sponsor_id, season_id), QStringLiteral("Season not found")))
         return;
-    }
-    set_readonly_entry(ui->htpec2, season_name);
     state.echo_sponsor = sponsor_id;
     state.echo_season = season_id;
 
