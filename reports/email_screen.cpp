@@ -1,5 +1,6 @@
 #include "app/MainApp.h"
 
+#include "app/record_store.h"
 #include "app/text.h"
 #include "app/verdict.h"
 #include "reports/group_handouts.h"
@@ -74,8 +75,11 @@ void MainApp::email_participant_handouts()
         return;
     }
     const auto handout_file = [this](std::string_view group) -> std::optional<std::string> {
-        const std::filesystem::path path
-            = get_report_path(state.User_Admin_ID, to_qt(handout_report_name(group)));
+        // A group text that would lead out of the report folder names no handout.
+        const std::string name = handout_report_name(group);
+        if (is_refused_file_name(name))
+            return std::nullopt;
+        const std::filesystem::path path = get_report_path(state.User_Admin_ID, to_qt(name));
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(path, ignored))
             return std::nullopt;

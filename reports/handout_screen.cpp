@@ -67,6 +67,11 @@ std::optional<long long> MainApp::write_group_handouts(const ReportKeys& keys)
     const std::string season_id = to_std(season->season_id);
     const RecordList seasons = open_read_season();
     const Record* texts = find_record(seasons, keys_equal("sesp", sponsor_id, "seid", season_id));
+    const auto text_of = [texts](const char* key) {
+        return texts ? to_std(to_qt(texts->get(key)).trimmed()) : std::string();
+    };
+    const std::string principles = text_of("segp");
+    const std::string instructions = text_of("sein");
     const FamilyIndex families(records->members, records->kids);
     const HandoutRows handout = handout_rows(records->participants, families, sponsor_id, season_id);
     if (handout.rows.empty()) {
@@ -74,21 +79,16 @@ std::optional<long long> MainApp::write_group_handouts(const ReportKeys& keys)
         return std::nullopt;
     }
 
-    // Every page is drawn before any file is replaced, so a failure while drawing leaves the
-    // handouts of an earlier run as they were.
+    // Each group's file is drawn and saved in turn; a failure ends the run in the report error
+    // box, keeping the files saved before it and the earlier file of the failing group.
     bool written = false;
     run_guarded_report(report_error_title, "print_participant_handouts", [&] {
-        std::vector<std::string> documents;
         for (long long group = 1; group <= handout.group_count; ++group) {
-            const HandoutPage page{to_std(season->sponsor_name), to_std(season->season_name), group,
-                texts ? to_std(to_qt(texts->get("segp")).trimmed()) : std::string(),
-                texts ? to_std(to_qt(texts->get("sein")).trimmed()) : std::string(),
-                group_members(handout.rows, group)};
-            documents.push_back(report_step("drawing a handout", [&] { return handout_pdf(page); }));
-        }
-        for (long long group = 1; group <= handout.group_count; ++group) {
+            const HandoutPage page{to_std(season->sponsor_name), to_std(season->season_name), group, principles,
+                instructions, group_members(handout.rows, group)};
+            const std::string pdf = report_step("drawing a handout", [&] { return handout_pdf(page); });
             const std::filesystem::path file = get_report_path(state.User_Admin_ID, handout_name(group));
-            report_step("saving a handout file", [&] { write_report_file(file, documents[group - 1]); });
+            report_step("saving a handout file", [&] { write_report_file(file, pdf); });
         }
         written = true;
     });
