@@ -96,4 +96,6 @@ void MainApp::connect_operations()
     wire_member_screen();
     wire_kids_screen();
     wire_assign_screen();
+    wire_participant_roster_screens();
+    wire_handout_screens();
 }

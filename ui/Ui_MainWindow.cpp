@@ -55,10 +55,28 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab6_kids(new_page(6));
     for (int index = 7; index < SCREEN_COUNT; ++index) {
         QWidget* page = new_page(index);
-        if (index == 13)
+        switch (index) {
+        case 13:
             _build_tab13_assign(page);
-        else
+            break;
+        case 14:
+            _build_tab14_name_roster(page);
+            break;
+        case 15:
+            _build_tab15_group_roster(page);
+            break;
+        case 17:
+            _build_tab17_handout_text(page);
+            break;
+        case 18:
+            _build_tab18_handouts(page);
+            break;
+        case 20:
+            _build_tab20_email(page);
+            break;
+        default:
             build_pending_screen(page, index);
+        }
     }
     tabWidget->setCurrentIndex(0);
 }

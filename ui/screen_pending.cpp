@@ -24,13 +24,8 @@ const PendingScreen pending_screens[] = {
     {10, "Create Dinner Group Season Participants", &Ui_MainWindow::crplbl01, "crplbl01", sponsor_and_season},
     {11, "Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
     {12, "Randomize Dinner Group Participants", &Ui_MainWindow::rzlbl01, "rzlbl01", sponsor_and_season},
-    {14, "Print Participant Dinner Group Roster by Name", &Ui_MainWindow::nmplbl01, "nmplbl01", sponsor_and_season},
-    {15, "Print Participant Dinner Group Roster by Group", &Ui_MainWindow::gpplbl01, "gpplbl01", sponsor_and_season},
     {16, "Print Participant Name Tags", &Ui_MainWindow::tgplbl01, "tgplbl01", sponsor_and_season},
-    {17, "Participant Handout Text Entry", &Ui_MainWindow::htplbl01, "htplbl01", sponsor_and_season},
-    {18, "Print Participant Handouts", &Ui_MainWindow::phplbl01, "phplbl01", sponsor_and_season},
     {19, "Print Participant Sign-Up Sheet", &Ui_MainWindow::suplbl01, "suplbl01", sponsor_and_season},
-    {20, "Email Participant Handouts", &Ui_MainWindow::emllbl01, "emllbl01", sponsor_and_season},
 };
 
 }

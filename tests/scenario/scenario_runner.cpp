@@ -7,6 +7,7 @@
 #include "ui/palette.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -20,6 +21,9 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -79,6 +83,22 @@ public:
           documents_dir_(home_.filePath(QStringLiteral("Documents")))
     {
         QDir().mkpath(program_dir_);
+        QApplication::clipboard()->clear();
+    }
+
+    // Copies the Documents folder, as the scenario left it, to the folder given; an earlier
+    // copy there is replaced.
+    void keep_documents(const QString& folder) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path target = folder.toStdU16String();
+        std::error_code error;
+        fs::remove_all(target, error);
+        fs::create_directories(target, error);
+        if (QFileInfo::exists(documents_dir_))
+            fs::copy(fs::path(documents_dir_.toStdU16String()), target, fs::copy_options::recursive, error);
+        if (error)
+            std::cerr << "cannot keep the Documents folder in " << target.string() << ": " << error.message() << std::endl;
     }
 
     ~Scenario()
@@ -102,6 +122,8 @@ public:
             return expect_record(step);
         if (c == QLatin1String("expect-records"))
             return expect_records(step);
+        if (c == QLatin1String("expect-pdf"))
+            return expect_pdf(step);
         if (c == QLatin1String("answer"))
             return answer(step);
         if (c == QLatin1String("expect-box"))
@@ -112,6 +134,10 @@ public:
             return expect_stdout(step);
         if (c == QLatin1String("expect-print") || c == QLatin1String("expect-open"))
             return expect_shell(step);
+        if (c == QLatin1String("shell-fails"))
+            return shell_fails(step);
+        if (c == QLatin1String("remove"))
+            return remove(step);
 
         if (!app_)
             start();
@@ -154,6 +180,10 @@ public:
             failure = show(step);
         else if (c == QLatin1String("screenshot"))
             failure = screenshot(step);
+        else if (c == QLatin1String("expect-clipboard"))
+            failure = expect_clipboard(step);
+        else if (c == QLatin1String("expect-pause"))
+            failure = expect_pause(step);
         else
             return StepFailure{QStringLiteral("a known command"), quoted(c)};
         if (failure)
@@ -197,6 +227,16 @@ private:
         if (!file.open(QIODevice::WriteOnly))
             return StepFailure{QStringLiteral("a writable ") + path, file.errorString()};
         file.write(step.content->toUtf8());
+        return std::nullopt;
+    }
+
+    // remove PATH: a file under Documents/Velmora goes away, as a user might delete it.
+    std::optional<StepFailure> remove(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("remove PATH"), step.arguments.join(QLatin1Char(' '))};
+        if (!QFile::remove(velmora_path(step.arguments[0])))
+            return StepFailure{QStringLiteral("a file to remove at ") + step.arguments[0], QStringLiteral("none removed")};
         return std::nullopt;
     }
 
@@ -270,6 +310,24 @@ private:
         return std::nullopt;
     }
 
+    // expect-pdf PATH PAGES: a PDF file that reads back with that many pages.
+    std::optional<StepFailure> expect_pdf(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("expect-pdf PATH PAGES"), step.arguments.join(QLatin1Char(' '))};
+        const QString path = velmora_path(step.arguments[0]);
+        if (!QFileInfo::exists(path))
+            return StepFailure{QStringLiteral("file ") + step.arguments[0], QStringLiteral("no such file")};
+        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+        const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+        if (!document)
+            return StepFailure{step.arguments[0] + QStringLiteral(" a PDF file"), QStringLiteral("no PDF")};
+        const QString pages = QString::number(document->numPages());
+        if (pages != step.arguments[1])
+            return StepFailure{step.arguments[1] + QStringLiteral(" pages"), pages + QStringLiteral(" pages")};
+        return std::nullopt;
+    }
+
     // --- Boxes and output ----------------------------------------------------------------
     std::optional<StepFailure> answer(const ScenarioStep& step)
     {
@@ -338,6 +396,16 @@ private:
         }
         return StepFailure{(print ? QStringLiteral("print ") : QStringLiteral("open ")) + expected,
             QStringLiteral("requests ") + quoted(requests.join(QStringLiteral("\" \"")))};
+    }
+
+    // shell-fails "TEXT": every later print or open request fails with that text; an empty
+    // text lets them succeed again.
+    std::optional<StepFailure> shell_fails(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("shell-fails \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        shell_.failure = step.arguments[0];
+        return std::nullopt;
     }
 
     // --- The window ------------------------------------------------------------------------
@@ -650,6 +718,31 @@ private:
         return std::nullopt;
     }
 
+    std::optional<StepFailure> expect_clipboard(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-clipboard \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        const QString expected = with_folders(step.arguments[0]);
+        const QString seen = QApplication::clipboard()->text();
+        if (seen != expected)
+            return StepFailure{QStringLiteral("clipboard ") + quoted(expected), QStringLiteral("clipboard ") + quoted(seen)};
+        return std::nullopt;
+    }
+
+    // expect-pause SECONDS: the waits asked for since the last check, added up.
+    std::optional<StepFailure> expect_pause(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-pause SECONDS"), step.arguments.join(QLatin1Char(' '))};
+        const double seconds = std::chrono::duration<double>(clock_.paused).count();
+        clock_.paused = std::chrono::milliseconds(0);
+        const QString seen = QString::number(seconds);
+        if (seen != step.arguments[0])
+            return StepFailure{QStringLiteral("paused ") + step.arguments[0] + QStringLiteral(" s"),
+                QStringLiteral("paused ") + seen + QStringLiteral(" s")};
+        return std::nullopt;
+    }
+
     QTemporaryDir home_;
     RecordingDialogs dialogs_;
     RecordingShell shell_;
@@ -665,14 +758,19 @@ private:
 
 }
 
-std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script)
+std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script, const QString& keep_folder)
 {
     if (!script.error.isEmpty())
         return ScenarioFailure{script.error_line, QStringLiteral("a scenario line"), script.error};
     Scenario scenario;
+    std::optional<ScenarioFailure> result;
     for (const ScenarioStep& step : script.steps) {
-        if (auto failure = scenario.run(step))
-            return ScenarioFailure{step.line, failure->expected, failure->seen};
+        if (auto failure = scenario.run(step)) {
+            result = ScenarioFailure{step.line, failure->expected, failure->seen};
+            break;
+        }
     }
-    return std::nullopt;
+    if (!keep_folder.isEmpty())
+        scenario.keep_documents(keep_folder);
+    return result;
 }
