@@ -213,6 +213,11 @@ public:
     // given title.
     void run_guarded_report(const QString& title, const char* operation, const std::function<void()>& body);
 
+    // Member roster (8).
+    void clear_member_report_screen();
+    void restore_member_report_context();
+    void print_member_roster();
+
     // Participant name roster (14) and group roster (15).
     void clear_participant_name_roster_screen();
     void restore_participant_name_roster_context();
@@ -254,6 +259,7 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_member_roster_screen();
     void wire_participant_roster_screens();
     // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
     void print_participant_roster(const ReportKeys& keys, bool by_group);

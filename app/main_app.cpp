@@ -90,5 +90,6 @@ void MainApp::connect_operations()
     wire_season_screen();
     wire_member_screen();
     wire_kids_screen();
+    wire_member_roster_screen();
     wire_participant_roster_screens();
 }

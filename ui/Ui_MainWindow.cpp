@@ -56,7 +56,9 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     std::size_t pending = 0;
     for (int index = 7; index < SCREEN_COUNT; ++index) {
         QWidget* page = new_page(index);
-        if (index == 14)
+        if (index == 8)
+            _build_tab8_member_roster(page);
+        else if (index == 14)
             _build_tab14_name_roster(page);
         else if (index == 15)
             _build_tab15_group_roster(page);

@@ -88,10 +88,16 @@ public:
            *kddelb = nullptr;
 
     // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
+    BlueLabel *upml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
               *rzlbl01 = nullptr, *aslbl01 = nullptr,
               *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
               *emllbl01 = nullptr;
+
+    // Screen 8, member roster.
+    BlueLabel* prml01 = nullptr;
+    Entry *prmsp = nullptr, *prmec01 = nullptr, *prmec02 = nullptr, *prmec03 = nullptr;
+    Combobox *prmcb1 = nullptr, *prmcb2 = nullptr;
+    Button* prtmem01 = nullptr;
 
     // Screen 14, participant roster by name.
     BlueLabel* nmplbl01 = nullptr;
@@ -133,6 +139,7 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
+    void _build_tab8_member_roster(QWidget* page);
     void _build_tab14_name_roster(QWidget* page);
     void _build_tab15_group_roster(QWidget* page);
     // The next screen of the table of those still to come.

@@ -35,3 +35,20 @@ const char* const TXT_GROUP_ROSTER =
     "answer No to be offered the PDF file viewer instead. The file Participant_Group_Roster.pdf "
     "stays in your Documents folder under Velmora, Reports and your administrator ID, and "
     "each new roster replaces it.";
+
+const char* const TXT_MEMBER_ROSTER =
+    "Print Member Roster Instructions\n"
+    "\n"
+    "   The member roster lists the member families of one sponsor in family sort-name "
+    "order: each family's adults with phone, e-mail, activity status and grouping code, "
+    "optionally the family's kids, and a blank line after each family. Print it after "
+    "entering or uploading members to check the membership.\n"
+    "\n"
+    "   Type the Sponsor ID, choose the Member Status (All, Active or Inactive) and whether "
+    "to include the kids, then press Print Member Roster. Member Families and Individuals "
+    "show how many families and persons the last roster printed.\n"
+    "\n"
+    "   [b]Print or view:[/b] when the roster is ready you are asked whether to print it; "
+    "answer No to be offered the PDF file viewer instead. The file Member_Roster.pdf stays in "
+    "your Documents folder under Velmora, Reports and your administrator ID, and each new "
+    "roster replaces it.";

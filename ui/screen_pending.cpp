@@ -15,7 +15,6 @@ const char* const sponsor_and_upload = "Enter Sponsor ID and Upload File Info";
 // Screens 7 to 20 still to come, in index order; each carries its title and prompt label.
 const PendingScreen pending_screens[] = {
     {"Upload Member Family Data", &Ui_MainWindow::upml01, "upml01", sponsor_and_upload},
-    {"Print Member Roster", &Ui_MainWindow::prml01, "prml01", "Enter Sponsor ID and Options"},
     {"Participant Entry", &Ui_MainWindow::prlbl01, "prlbl01", "Enter Participant Data"},
     {"Create Dinner Group Season Participants", &Ui_MainWindow::crplbl01, "crplbl01", sponsor_and_season},
     {"Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
