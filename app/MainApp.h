@@ -207,7 +207,10 @@ public:
     // The season's composition and the member, kids and participant lists; nothing after an
     // empty member or participant list, whose message has been shown.
     std::optional<SeasonRecords> load_season_records(const ReportSeason& season);
-    void offer_report(const std::filesystem::path& file, const QString& question);
+    // The first question carries the given title; the viewer question is always titled
+    // "Report completed. ".
+    void offer_report(const std::filesystem::path& file, const QString& question,
+        const QString& title = QStringLiteral("Report completed. "));
     void show_report_error(const QString& title, const std::exception& failure);
     // Runs a report operation; a failure inside it is shown in the report error box with the
     // given title.
@@ -217,6 +220,11 @@ public:
     void clear_member_report_screen();
     void restore_member_report_context();
     void print_member_roster();
+
+    // Season sign-up sheet (19).
+    void clear_season_signup_screen();
+    void restore_season_signup_context();
+    void print_season_signup();
 
     // Participant name roster (14) and group roster (15).
     void clear_participant_name_roster_screen();
@@ -261,6 +269,7 @@ private:
     void wire_kids_screen();
     void wire_member_roster_screen();
     void wire_participant_roster_screens();
+    void wire_season_signup_screen();
     // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
     void print_participant_roster(const ReportKeys& keys, bool by_group);
     void show_pending_screen(int index, BlueLabel* prompt);

@@ -92,4 +92,5 @@ void MainApp::connect_operations()
     wire_kids_screen();
     wire_member_roster_screen();
     wire_participant_roster_screens();
+    wire_season_signup_screen();
 }

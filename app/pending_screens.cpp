@@ -20,5 +20,4 @@ void MainApp::show_assign_participants_tab(bool) { show_pending_screen(13, ui->a
 void MainApp::show_participant_name_tags_tab(bool) { show_pending_screen(16, ui->tgplbl01); }
 void MainApp::show_participant_handout_text_tab(bool) { show_pending_screen(17, ui->htplbl01); }
 void MainApp::show_participant_handouts_tab(bool) { show_pending_screen(18, ui->phplbl01); }
-void MainApp::show_season_signup_tab(bool) { show_pending_screen(19, ui->suplbl01); }
 void MainApp::show_email_participant_handouts_tab(bool) { show_pending_screen(20, ui->emllbl01); }

@@ -112,9 +112,9 @@ std::optional<MainApp::SeasonRecords> MainApp::load_season_records(const ReportS
     return records;
 }
 
-void MainApp::offer_report(const std::filesystem::path& file, const QString& question)
+void MainApp::offer_report(const std::filesystem::path& file, const QString& question, const QString& title)
 {
-    if (dialogs().ask(report_completed, question)) {
+    if (dialogs().ask(title, question)) {
         shell().print(path_text(file));
         return;
     }

@@ -90,7 +90,7 @@ public:
     // Prompt labels of the screens whose fields are still to come.
     BlueLabel *upml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
               *rzlbl01 = nullptr, *aslbl01 = nullptr,
-              *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
+              *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr,
               *emllbl01 = nullptr;
 
     // Screen 8, member roster.
@@ -108,6 +108,11 @@ public:
     BlueLabel* gpplbl01 = nullptr;
     Entry *gppsp = nullptr, *gppec1 = nullptr, *gppse = nullptr, *gppec2 = nullptr;
     Button* pgprb1 = nullptr;
+
+    // Screen 19, season sign-up sheet.
+    BlueLabel* suplbl01 = nullptr;
+    Entry *supsp = nullptr, *supec1 = nullptr, *supse = nullptr, *supec2 = nullptr;
+    Button* supb1 = nullptr;
 
     // The places of the maintenance buttons, the same on every maintenance screen.
     static constexpr int BUTTON_ROW_Y = 455;
@@ -142,6 +147,7 @@ private:
     void _build_tab8_member_roster(QWidget* page);
     void _build_tab14_name_roster(QWidget* page);
     void _build_tab15_group_roster(QWidget* page);
+    void _build_tab19_season_signup(QWidget* page);
     // The next screen of the table of those still to come.
     void build_pending_screen(QWidget* page, std::size_t pending);
 };

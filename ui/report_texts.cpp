@@ -52,3 +52,23 @@ const char* const TXT_MEMBER_ROSTER =
     "answer No to be offered the PDF file viewer instead. The file Member_Roster.pdf stays in "
     "your Documents folder under Velmora, Reports and your administrator ID, and each new "
     "roster replaces it.";
+
+const char* const TXT_SIGNUP =
+    "Print Participant Sign-Up Sheet Instructions\n"
+    "\n"
+    "   The sign-up sheet is one page headed by the sponsor's name, the season's name and the "
+    "kickoff meeting date, with columns for name, e-mail and phone over ruled writing lines. "
+    "Lay it out where members pass before the season starts, so that those who want to take "
+    "part can sign up.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID and press the Print button. The kickoff meeting "
+    "date is the one entered for the season on the Season Entry screen.\n"
+    "\n"
+    "   [b]Former participants:[/b] families who took part in earlier seasons sign up again "
+    "for each new season. Before you create the season's participants, mark the families "
+    "who signed up Active and the others Inactive on the Member Entry screen: only Active "
+    "families become participants, and Inactive ones keep their data and history.\n"
+    "\n"
+    "   [b]Print or view:[/b] you are asked whether to print the sheet; answer No to be offered "
+    "the PDF file viewer instead. The file Season_Sign_Up_Sheet.pdf stays in your Documents "
+    "folder under Velmora, Reports and your administrator ID, and each new sheet replaces it.";

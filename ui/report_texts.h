@@ -5,3 +5,4 @@
 extern const char* const TXT_NAME_ROSTER;
 extern const char* const TXT_GROUP_ROSTER;
 extern const char* const TXT_MEMBER_ROSTER;
+extern const char* const TXT_SIGNUP;

@@ -23,7 +23,6 @@ const PendingScreen pending_screens[] = {
     {"Print Participant Name Tags", &Ui_MainWindow::tgplbl01, "tgplbl01", sponsor_and_season},
     {"Participant Handout Text Entry", &Ui_MainWindow::htplbl01, "htplbl01", sponsor_and_season},
     {"Print Participant Handouts", &Ui_MainWindow::phplbl01, "phplbl01", sponsor_and_season},
-    {"Print Participant Sign-Up Sheet", &Ui_MainWindow::suplbl01, "suplbl01", sponsor_and_season},
     {"Email Participant Handouts", &Ui_MainWindow::emllbl01, "emllbl01", sponsor_and_season},
 };
 
