@@ -93,4 +93,5 @@ void MainApp::connect_operations()
     wire_member_roster_screen();
     wire_participant_roster_screens();
     wire_season_signup_screen();
+    wire_name_tags_screen();
 }

@@ -62,6 +62,8 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
             _build_tab14_name_roster(page);
         else if (index == 15)
             _build_tab15_group_roster(page);
+        else if (index == 16)
+            _build_tab16_name_tags(page);
         else if (index == 19)
             _build_tab19_season_signup(page);
         else

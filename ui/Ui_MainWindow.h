@@ -90,7 +90,7 @@ public:
     // Prompt labels of the screens whose fields are still to come.
     BlueLabel *upml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
               *rzlbl01 = nullptr, *aslbl01 = nullptr,
-              *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr,
+              *htplbl01 = nullptr, *phplbl01 = nullptr,
               *emllbl01 = nullptr;
 
     // Screen 8, member roster.
@@ -108,6 +108,12 @@ public:
     BlueLabel* gpplbl01 = nullptr;
     Entry *gppsp = nullptr, *gppec1 = nullptr, *gppse = nullptr, *gppec2 = nullptr;
     Button* pgprb1 = nullptr;
+
+    // Screen 16, participant name tags.
+    BlueLabel* tgplbl01 = nullptr;
+    Entry *tgpsp = nullptr, *tgpec1 = nullptr, *tgpse = nullptr, *tgpec2 = nullptr;
+    Combobox* tgpkd = nullptr;
+    Button* tgpb1 = nullptr;
 
     // Screen 19, season sign-up sheet.
     BlueLabel* suplbl01 = nullptr;
@@ -147,6 +153,7 @@ private:
     void _build_tab8_member_roster(QWidget* page);
     void _build_tab14_name_roster(QWidget* page);
     void _build_tab15_group_roster(QWidget* page);
+    void _build_tab16_name_tags(QWidget* page);
     void _build_tab19_season_signup(QWidget* page);
     // The next screen of the table of those still to come.
     void build_pending_screen(QWidget* page, std::size_t pending);

@@ -72,3 +72,21 @@ const char* const TXT_SIGNUP =
     "   [b]Print or view:[/b] you are asked whether to print the sheet; answer No to be offered "
     "the PDF file viewer instead. The file Season_Sign_Up_Sheet.pdf stays in your Documents "
     "folder under Velmora, Reports and your administrator ID, and each new sheet replaces it.";
+
+const char* const TXT_NAME_TAGS =
+    "Print Participant Name Tags Instructions\n"
+    "\n"
+    "   Name tags give every person of the season's participant families a badge with the "
+    "sponsor's name, the season's name, the person's name and the family's group. They are "
+    "printed two side by side and four rows to a page, in family sort-name order, on "
+    "name-badge label stock such as Avery 48395 loaded into your printer. Lay them out at "
+    "the kickoff meeting so that everyone finds their tag and learns their group.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID, choose whether kids get tags, and press Print "
+    "Participant Name Tags. Kids get tags only in seasons whose group composition includes "
+    "kids; youth get tags only in seasons that include youth. A long name is set smaller, "
+    "or on two lines, so that it fits its tag.\n"
+    "\n"
+    "   [b]Print or view:[/b] you are asked whether to print the tags; answer No to be "
+    "offered the PDF file viewer instead. The file Participant_Name_Tag.pdf stays in your "
+    "Documents folder under Velmora, Reports and your administrator ID.";

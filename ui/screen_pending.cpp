@@ -20,7 +20,6 @@ const PendingScreen pending_screens[] = {
     {"Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
     {"Randomize Dinner Group Participants", &Ui_MainWindow::rzlbl01, "rzlbl01", sponsor_and_season},
     {"Assign Participant Dinner Groups", &Ui_MainWindow::aslbl01, "aslbl01", sponsor_and_season},
-    {"Print Participant Name Tags", &Ui_MainWindow::tgplbl01, "tgplbl01", sponsor_and_season},
     {"Participant Handout Text Entry", &Ui_MainWindow::htplbl01, "htplbl01", sponsor_and_season},
     {"Print Participant Handouts", &Ui_MainWindow::phplbl01, "phplbl01", sponsor_and_season},
     {"Email Participant Handouts", &Ui_MainWindow::emllbl01, "emllbl01", sponsor_and_season},
