@@ -1,6 +1,7 @@
 #include "reports/member_roster.h"
 
 #include "pdf_reader.h"
+#include "shown_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,6 @@ Record member(const std::string& sponsor, const std::string& sort_name, const st
     return record;
 }
 
-std::vector<std::string> shown(const MemberRoster& roster)
-{
-    std::vector<std::string> lines;
-    for (const TableRow& row : roster.rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (!row[i].empty())
-                line += (line.empty() ? "" : " ") + std::to_string(i) + "=" + row[i];
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 const RecordList members = {
     member("FBC", "Adams", "Active", "Routine", true),
@@ -65,7 +54,7 @@ TEST(MemberRosterRows, StatusKidsAndYouthByTheOptions)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.status) + (c.include_kids ? " with kids" : ""));
         const MemberRoster roster = member_roster_rows(members, kids, "FBC", c.status, c.include_kids);
-        EXPECT_EQ(shown(roster), c.rows);
+        EXPECT_EQ(shown_rows(roster.rows), c.rows);
         EXPECT_EQ(roster.families, c.families);
         EXPECT_EQ(roster.individuals, c.individuals);
     }
