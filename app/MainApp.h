@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "app/install_settings.h"
 #include "app/login_state.h"
 #include "app/password_hash.h"
 #include "app/record_store.h"
@@ -9,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,7 +50,9 @@ public:
     static constexpr const char* APP_NAME = "Velmora";
     static constexpr const char* APP_VERSION = "3.0";
 
-    explicit MainApp(MainAppServices services);
+    // A packaged program passes where its installation settings are; otherwise they are
+    // velmora-install.ini in the program's folder, as the setup script writes it.
+    explicit MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings = std::nullopt);
     ~MainApp() override;
 
     Ui_MainWindow* ui;
@@ -96,6 +100,9 @@ public:
     void set_readonly_entry(Entry* field, const QString& value);
     void _limit_text(PlainText* box, QLabel* counter, int maximum);
     void copy_entry(Entry* field);
+    // The error box for a failure that ended an operation started by a button or menu item
+    // (a record file that could not be read or written); the window stays as it was.
+    void show_operation_failure(const std::exception& failure);
 
     // Key lookups and focus-out handlers.
     QString echo_sponsor_name(const QString& sponsor_id);
@@ -166,6 +173,11 @@ public:
     // the focus.
     bool val_member_data();
     bool val_kid_data();
+
+    // Assign Groups screen (13); its show_assign_participants_tab stands with screens 7 to 20.
+    void clear_assign_participants_screen();
+    void restore_assign_participants_context();
+    void assign_participants();
 
     // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
     void show_upload_member_tab(bool reset = true);
@@ -272,6 +284,7 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_assign_screen();
     void wire_member_roster_screen();
     void wire_participant_roster_screens();
     void wire_season_signup_screen();
@@ -305,6 +318,9 @@ private:
     LoadResult load_records(const QString& base_name);
 
     MainAppServices services_;
+    std::optional<PackagedSettings> packaged_settings_;
+    // Set once the folder-access message has been shown and the program asked to close.
+    bool closing_ = false;
     PasswordHasher hasher_;
     RecordStore store_;
 };

@@ -16,7 +16,6 @@ void MainApp::show_participant_tab(bool) { show_pending_screen(9, ui->prlbl01); 
 void MainApp::show_create_participants_tab(bool) { show_pending_screen(10, ui->crplbl01); }
 void MainApp::show_upload_participant_history_tab(bool) { show_pending_screen(11, ui->uppl01); }
 void MainApp::show_randomize_participants_tab(bool) { show_pending_screen(12, ui->rzlbl01); }
-void MainApp::show_assign_participants_tab(bool) { show_pending_screen(13, ui->aslbl01); }
 void MainApp::show_participant_handout_text_tab(bool) { show_pending_screen(17, ui->htplbl01); }
 void MainApp::show_participant_handouts_tab(bool) { show_pending_screen(18, ui->phplbl01); }
 void MainApp::show_email_participant_handouts_tab(bool) { show_pending_screen(20, ui->emllbl01); }

@@ -15,8 +15,6 @@ const QString entry_error = QStringLiteral("Entry Error");
 const QString file_empty = QStringLiteral("File Empty");
 const QString report_completed = QStringLiteral("Report completed. ");
 
-QString path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
-
 }
 
 void MainApp::show_report_screen(int index, const ReportKeys& keys, bool reset, void (MainApp::*clear)(),

@@ -53,11 +53,12 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab4_season(new_page(4));
     _build_tab5_member(new_page(5));
     _build_tab6_kids(new_page(6));
-    std::size_t pending = 0;
     for (int index = 7; index < SCREEN_COUNT; ++index) {
         QWidget* page = new_page(index);
         if (index == 8)
             _build_tab8_member_roster(page);
+        else if (index == 13)
+            _build_tab13_assign(page);
         else if (index == 14)
             _build_tab14_name_roster(page);
         else if (index == 15)
@@ -67,14 +68,14 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
         else if (index == 19)
             _build_tab19_season_signup(page);
         else
-            build_pending_screen(page, pending++);
+            build_pending_screen(page, index);
     }
     tabWidget->setCurrentIndex(0);
 }
 
 void Ui_MainWindow::build_frame()
 {
-    window->setFixedSize(929, 614);
+    window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     set_background(window, BG_MAIN);
 
     auto* central = new QWidget(window);
@@ -127,12 +128,17 @@ void Ui_MainWindow::build_menu_bar()
 
 void Ui_MainWindow::setVisible_menubar(bool visible)
 {
+    // The window grows by the menu bar's height while it shows, so the area below it keeps
+    // its size and nothing on it moves.
     if (visible) {
         if (window->menuWidget() != menubar)
             window->setMenuBar(menubar);
         menubar->show();
+        const int bar_height = menubar->heightForWidth(WINDOW_WIDTH);
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT + (bar_height > 0 ? bar_height : menubar->sizeHint().height()));
     } else if (window->menuWidget() == menubar) {
         menubar->hide();
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     }
 }
 

@@ -17,6 +17,9 @@ class MainApp;
 class Ui_MainWindow : public ScreenToolkit {
 public:
     static constexpr int SCREEN_COUNT = 21;
+    // The window's area below the menu bar.
+    static constexpr int WINDOW_WIDTH = 929;
+    static constexpr int WINDOW_HEIGHT = 614;
     static constexpr int PAGE_TOP = 70;
     static constexpr int PAGE_WIDTH = 931;
     static constexpr int PAGE_HEIGHT = 501;
@@ -87,6 +90,12 @@ public:
     Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
            *kddelb = nullptr;
 
+    // Screen 13, group assignment (its prompt label aslbl01 is declared below).
+    Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
+          *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
+    Button* prasgb1 = nullptr;
+    PlainText* asadvice = nullptr;
+
     // Prompt labels of the screens whose fields are still to come.
     BlueLabel *upml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
               *rzlbl01 = nullptr, *aslbl01 = nullptr,
@@ -151,12 +160,12 @@ private:
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
     void _build_tab8_member_roster(QWidget* page);
+    void _build_tab13_assign(QWidget* page);
     void _build_tab14_name_roster(QWidget* page);
     void _build_tab15_group_roster(QWidget* page);
     void _build_tab16_name_tags(QWidget* page);
     void _build_tab19_season_signup(QWidget* page);
-    // The next screen of the table of those still to come.
-    void build_pending_screen(QWidget* page, std::size_t pending);
+    void build_pending_screen(QWidget* page, int index);
 };
 
 // Gives a widget its documented name, so tests and tools find it by name.

@@ -3,6 +3,7 @@
 #include "app/MainApp.h"
 #include "app/recording_seams.h"
 #include "ui/Ui_MainWindow.h"
+#include "ui/instruction_box.h"
 #include "ui/palette.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -59,6 +61,14 @@ public:
     CapturedOutput() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
     ~CapturedOutput() { std::cout.rdbuf(previous_); }
     QStringList lines() const { return QString::fromStdString(buffer_.str()).split(QLatin1Char('\n')); }
+    // A line of the scenario's own: on the real standard output, and among the lines
+    // expect-stdout reads.
+    void write_line(const QString& line)
+    {
+        const std::string text = line.toStdString() + '\n';
+        buffer_ << text;
+        std::ostream(previous_) << text << std::flush;
+    }
 
 private:
     std::ostringstream buffer_;
@@ -154,6 +164,14 @@ public:
             failure = expect_title(step);
         else if (c == QLatin1String("expect-size"))
             failure = expect_size(step);
+        else if (c == QLatin1String("expect-geometry"))
+            failure = expect_geometry(step);
+        else if (c == QLatin1String("expect-cursor"))
+            failure = expect_cursor(step);
+        else if (c == QLatin1String("expect-scroll"))
+            failure = expect_scroll(step);
+        else if (c == QLatin1String("show"))
+            failure = show(step);
         else if (c == QLatin1String("screenshot"))
             failure = screenshot(step);
         else
@@ -438,7 +456,10 @@ private:
         if (auto* entry = qobject_cast<QLineEdit*>(target)) {
             if (entry->isReadOnly())
                 return StepFailure{step.arguments[0] + QStringLiteral(" editable"), QStringLiteral("it is read-only")};
-            entry->setText(text);
+            if (auto* own = qobject_cast<Entry*>(entry))
+                own->set(text);
+            else
+                entry->setText(text);
         } else if (auto* combo = qobject_cast<Combobox*>(target)) {
             combo->set(text);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(target)) {
@@ -595,6 +616,66 @@ private:
                                  .arg(app_->height());
         if (seen != expected)
             return StepFailure{expected, seen};
+        return std::nullopt;
+    }
+
+    // What a widget shows against what was expected, both after the same words.
+    static std::optional<StepFailure> compared(const QString& words, const QString& expected, const QString& seen)
+    {
+        if (seen == expected)
+            return std::nullopt;
+        return StepFailure{words + expected, words + seen};
+    }
+
+    // expect-geometry WIDGET X Y W H: the widget's place in the window's area below the menu
+    // bar (the central widget), which stays the same whether the menu bar shows or not.
+    std::optional<StepFailure> expect_geometry(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 5, target))
+            return failure;
+        QWidget* area = app_->centralWidget();
+        const QPoint origin = target == area ? QPoint(0, 0) : target->mapTo(area, QPoint(0, 0));
+        const QString seen = QStringLiteral("%1 %2 %3 %4").arg(origin.x()).arg(origin.y()).arg(target->width()).arg(target->height());
+        return compared(step.arguments[0] + QStringLiteral(" at "), step.arguments.mid(1).join(QLatin1Char(' ')), seen);
+    }
+
+    // expect-cursor WIDGET N: where the insertion point of an entry stands, which decides
+    // the part of a long text that the field shows (0: its beginning).
+    std::optional<StepFailure> expect_cursor(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 2, target))
+            return failure;
+        auto* entry = qobject_cast<QLineEdit*>(target);
+        if (!entry)
+            return StepFailure{QStringLiteral("an entry"), target->metaObject()->className()};
+        return compared(step.arguments[0] + QStringLiteral(" cursor at "), step.arguments[1],
+            QString::number(entry->cursorPosition()));
+    }
+
+    // expect-scroll WIDGET MIN MAX: the range of a scroll bar, or of an instruction box's bar.
+    std::optional<StepFailure> expect_scroll(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 3, target))
+            return failure;
+        QScrollBar* bar = qobject_cast<QScrollBar*>(target);
+        if (auto* box = qobject_cast<InstructionBox*>(target))
+            bar = box->scroll_bar();
+        if (!bar)
+            return StepFailure{QStringLiteral("a scroll bar or instruction box"), target->metaObject()->className()};
+        return compared(step.arguments[0] + QStringLiteral(" scrolls "), step.arguments.mid(1).join(QLatin1Char(' ')),
+            QStringLiteral("%1 %2").arg(bar->minimum()).arg(bar->maximum()));
+    }
+
+    // show WIDGET: the widget's text on standard output as "WIDGET: TEXT".
+    std::optional<StepFailure> show(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 1, target))
+            return failure;
+        output_.write_line(step.arguments[0] + QStringLiteral(": ") + shown_text(target));
         return std::nullopt;
     }
 
