@@ -216,14 +216,32 @@ public:
     void wire_report_keys(const ReportKeys& keys);
     // The standard check; nothing after a failed one, whose message has been shown.
     std::optional<ReportSeason> checked_report_season(const ReportKeys& keys);
-    // The season's composition and the member, kids and participant lists; nothing after an
-    // empty member or participant list, whose message has been shown.
-    std::optional<SeasonRecords> load_season_records(const ReportSeason& season);
-    void offer_report(const std::filesystem::path& file, const QString& question);
+    // The season's composition and the member, kids (unless left out) and participant lists;
+    // nothing after an empty member or participant list, whose message has been shown.
+    std::optional<SeasonRecords> load_season_records(const ReportSeason& season, bool with_kids = true);
+    // The first question carries the given title; the viewer question is always titled
+    // "Report completed. ".
+    void offer_report(const std::filesystem::path& file, const QString& question,
+        const QString& title = QStringLiteral("Report completed. "));
     void show_report_error(const QString& title, const std::exception& failure);
     // Runs a report operation; a failure inside it is shown in the report error box with the
     // given title.
     void run_guarded_report(const QString& title, const char* operation, const std::function<void()>& body);
+
+    // Member roster (8).
+    void clear_member_report_screen();
+    void restore_member_report_context();
+    void print_member_roster();
+
+    // Participant name tags (16).
+    void clear_participant_name_tags_screen();
+    void restore_participant_name_tags_context();
+    void print_participant_name_tags();
+
+    // Season sign-up sheet (19).
+    void clear_season_signup_screen();
+    void restore_season_signup_context();
+    void print_season_signup();
 
     // Participant name roster (14) and group roster (15).
     void clear_participant_name_roster_screen();
@@ -292,6 +310,9 @@ private:
     std::optional<long long> write_group_handouts(const ReportKeys& keys);
     // Screen 20: the entry at the current position shown, when the list holds one there.
     void show_email_entry();
+    void wire_member_roster_screen();
+    void wire_season_signup_screen();
+    void wire_name_tags_screen();
     // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
     void print_participant_roster(const ReportKeys& keys, bool by_group);
     void show_pending_screen(int index, BlueLabel* prompt);

@@ -98,4 +98,7 @@ void MainApp::connect_operations()
     wire_assign_screen();
     wire_participant_roster_screens();
     wire_handout_screens();
+    wire_member_roster_screen();
+    wire_season_signup_screen();
+    wire_name_tags_screen();
 }

@@ -61,7 +61,8 @@ void PdfCanvas::on_library_error(HPDF_STATUS error, HPDF_STATUS detail, void* us
 
 PdfCanvas::PdfCanvas(const fs::path& font_folder)
 {
-    pdf_ = HPDF_New(&PdfCanvas::on_library_error, &error_);
+    document_.reset(HPDF_New(&PdfCanvas::on_library_error, &error_));
+    pdf_ = document_.get();
     if (!pdf_)
         throw ReportFailure("The PDF library could not start a document: out of memory");
     HPDF_SetCompressionMode(pdf_, HPDF_COMP_ALL);
@@ -70,8 +71,6 @@ PdfCanvas::PdfCanvas(const fs::path& font_folder)
     for (int font = 0; font < 3; ++font)
         fonts_[font] = load_font(font_folder / font_files[font], "loading the report fonts");
 }
-
-PdfCanvas::~PdfCanvas() { HPDF_Free(pdf_); }
 
 void PdfCanvas::check(const char* step)
 {
@@ -88,7 +87,7 @@ HPDF_Font PdfCanvas::load_font(const fs::path& file, const char* step)
     std::error_code ignored;
     if (!fs::is_regular_file(file, ignored))
         throw ReportFailure("The report font " + file.string() + " is missing; install the Liberation fonts");
-    const char* name = HPDF_LoadTTFontFromFile(pdf_, file.c_str(), HPDF_TRUE);
+    const char* name = HPDF_LoadTTFontFromFile(pdf_, file.string().c_str(), HPDF_TRUE);
     check(step);
     HPDF_Font font = HPDF_GetFont(pdf_, name, "UTF-8");
     check(step);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // A failure while a report is drawn or saved; its text is the report error box's
 // description.
@@ -38,7 +39,6 @@ public:
     explicit PdfCanvas(const std::filesystem::path& font_folder = report_font_folder());
     PdfCanvas(const PdfCanvas&) = delete;
     PdfCanvas& operator=(const PdfCanvas&) = delete;
-    ~PdfCanvas();
 
     // Starts a new US-Letter page; the font must be set again on it.
     void new_page(PageTurn turn);
@@ -74,7 +74,13 @@ private:
     // replacement character. Valid until the next call.
     const char* library_text(std::string_view text);
 
+    struct FreeDocument {
+        void operator()(HPDF_Doc pdf) const { HPDF_Free(pdf); }
+    };
+
     LibraryError error_;
+    // Owned from its creation on, so a constructor that fails on a font frees it too.
+    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, FreeDocument> document_;
     HPDF_Doc pdf_ = nullptr;
     HPDF_Page page_ = nullptr;
     HPDF_Font fonts_[3] = {};

@@ -92,7 +92,7 @@ std::optional<MainApp::ReportSeason> MainApp::checked_report_season(const Report
     return season;
 }
 
-std::optional<MainApp::SeasonRecords> MainApp::load_season_records(const ReportSeason& season)
+std::optional<MainApp::SeasonRecords> MainApp::load_season_records(const ReportSeason& season, bool with_kids)
 {
     SeasonRecords records;
     records.composition = season_composition(open_read_season(), to_std(season.sponsor_id), to_std(season.season_id));
@@ -101,7 +101,8 @@ std::optional<MainApp::SeasonRecords> MainApp::load_season_records(const ReportS
         dialogs().info(file_empty, QStringLiteral("No Member records found!"));
         return std::nullopt;
     }
-    records.kids = open_read_kids();
+    if (with_kids)
+        records.kids = open_read_kids();
     records.participants = open_read_participant();
     if (records.participants.empty()) {
         dialogs().info(file_empty, QStringLiteral("No Participant records found!"));
@@ -110,9 +111,9 @@ std::optional<MainApp::SeasonRecords> MainApp::load_season_records(const ReportS
     return records;
 }
 
-void MainApp::offer_report(const std::filesystem::path& file, const QString& question)
+void MainApp::offer_report(const std::filesystem::path& file, const QString& question, const QString& title)
 {
-    if (dialogs().ask(report_completed, question)) {
+    if (dialogs().ask(title, question)) {
         shell().print(path_text(file));
         return;
     }

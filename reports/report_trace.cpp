@@ -1,20 +1,8 @@
 #include "reports/report_trace.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
+#include "app/failure_type.h"
 
 namespace {
-
-std::string type_name(const std::exception& failure)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(typeid(failure).name());
-}
 
 void follow(const std::exception& failure, FailureTrace& trace)
 {
@@ -22,7 +10,7 @@ void follow(const std::exception& failure, FailureTrace& trace)
         trace.trace += std::string("  in ") + failure.what() + "\n";
     } else {
         trace.description = failure.what();
-        trace.trace += type_name(failure) + ": " + failure.what() + "\n";
+        trace.trace += failure_type_name(failure) + ": " + failure.what() + "\n";
     }
     try {
         std::rethrow_if_nested(failure);

@@ -56,6 +56,9 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     for (int index = 7; index < SCREEN_COUNT; ++index) {
         QWidget* page = new_page(index);
         switch (index) {
+        case 8:
+            _build_tab8_member_roster(page);
+            break;
         case 13:
             _build_tab13_assign(page);
             break;
@@ -65,11 +68,17 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
         case 15:
             _build_tab15_group_roster(page);
             break;
+        case 16:
+            _build_tab16_name_tags(page);
+            break;
         case 17:
             _build_tab17_handout_text(page);
             break;
         case 18:
             _build_tab18_handouts(page);
+            break;
+        case 19:
+            _build_tab19_season_signup(page);
             break;
         case 20:
             _build_tab20_email(page);

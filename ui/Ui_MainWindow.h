@@ -98,9 +98,13 @@ public:
     PlainText* asadvice = nullptr;
 
     // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
-              *rzlbl01 = nullptr,
-              *tgplbl01 = nullptr, *suplbl01 = nullptr;
+    BlueLabel *upml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr, *rzlbl01 = nullptr;
+
+    // Screen 8, member roster.
+    BlueLabel* prml01 = nullptr;
+    Entry *prmsp = nullptr, *prmec01 = nullptr, *prmec02 = nullptr, *prmec03 = nullptr;
+    Combobox *prmcb1 = nullptr, *prmcb2 = nullptr;
+    Button* prtmem01 = nullptr;
 
     // Screen 14, participant roster by name.
     BlueLabel* nmplbl01 = nullptr;
@@ -132,6 +136,17 @@ public:
     Button *empb1 = nullptr, *emcpadb = nullptr, *emcpsjb = nullptr, *emcpbdb = nullptr, *emcpatb = nullptr;
     Button *emnxtb = nullptr, *embckb = nullptr;
 
+    // Screen 16, participant name tags.
+    BlueLabel* tgplbl01 = nullptr;
+    Entry *tgpsp = nullptr, *tgpec1 = nullptr, *tgpse = nullptr, *tgpec2 = nullptr;
+    Combobox* tgpkd = nullptr;
+    Button* tgpb1 = nullptr;
+
+    // Screen 19, season sign-up sheet.
+    BlueLabel* suplbl01 = nullptr;
+    Entry *supsp = nullptr, *supec1 = nullptr, *supse = nullptr, *supec2 = nullptr;
+    Button* supb1 = nullptr;
+
     // The places of the maintenance buttons, the same on every maintenance screen.
     static constexpr int BUTTON_ROW_Y = 455;
     static constexpr int BUTTON_WIDTH = 110;
@@ -162,11 +177,14 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
+    void _build_tab8_member_roster(QWidget* page);
     void _build_tab13_assign(QWidget* page);
     void _build_tab14_name_roster(QWidget* page);
     void _build_tab15_group_roster(QWidget* page);
+    void _build_tab16_name_tags(QWidget* page);
     void _build_tab17_handout_text(QWidget* page);
     void _build_tab18_handouts(QWidget* page);
+    void _build_tab19_season_signup(QWidget* page);
     void _build_tab20_email(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };

@@ -28,11 +28,11 @@ ReportKeys place_report_keys(QWidget* page, const QString& title, const ReportKe
 }
 
 ReportScreen place_report_screen(QWidget* page, const QString& title, const ReportKeyNames& names,
-    const char* button_name, const char* instructions)
+    const char* button_name, const char* instructions, const QString& button_caption)
 {
     using namespace report_keys;
     ReportScreen screen{place_report_keys(page, title, names), nullptr};
-    screen.action = named(ScreenToolkit::_btn(page, title, field_x, button_y, button_w, button_h), button_name);
+    screen.action = named(ScreenToolkit::_btn(page, button_caption.isEmpty() ? title : button_caption, field_x, button_y, button_w, button_h), button_name);
     ScreenToolkit::_inst(page, QString::fromUtf8(instructions), 20, instructions_y, 891, instructions_h);
     return screen;
 }

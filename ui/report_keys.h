@@ -45,10 +45,10 @@ ReportKeys place_report_keys(QWidget* page, const QString& title, const ReportKe
     const QString& prompt_text = QStringLiteral("Enter Sponsor & Season IDs"));
 
 // A report screen with no fields beyond the keys: the keys, one action button, whose caption
-// is the screen's title, and the instruction box.
+// is the screen's title unless another is given, and the instruction box.
 struct ReportScreen {
     ReportKeys keys;
     Button* action = nullptr;
 };
 ReportScreen place_report_screen(QWidget* page, const QString& title, const ReportKeyNames& names,
-    const char* button_name, const char* instructions);
+    const char* button_name, const char* instructions, const QString& button_caption = QString());

@@ -35,3 +35,58 @@ const char* const TXT_GROUP_ROSTER =
     "answer No to be offered the PDF file viewer instead. The file Participant_Group_Roster.pdf "
     "stays in your Documents folder under Velmora, Reports and your administrator ID, and "
     "each new roster replaces it.";
+
+const char* const TXT_MEMBER_ROSTER =
+    "Print Member Roster Instructions\n"
+    "\n"
+    "   The member roster lists the member families of one sponsor in family sort-name "
+    "order: each family's adults with phone, e-mail, activity status and grouping code, "
+    "optionally the family's kids, and a blank line after each family. Print it after "
+    "entering or uploading members to check the membership.\n"
+    "\n"
+    "   Type the Sponsor ID, choose the Member Status (All, Active or Inactive) and whether "
+    "to include the kids, then press Print Member Roster. Member Families and Individuals "
+    "show how many families and persons the last roster printed.\n"
+    "\n"
+    "   [b]Print or view:[/b] when the roster is ready you are asked whether to print it; "
+    "answer No to be offered the PDF file viewer instead. The file Member_Roster.pdf stays in "
+    "your Documents folder under Velmora, Reports and your administrator ID, and each new "
+    "roster replaces it.";
+
+const char* const TXT_SIGNUP =
+    "Print Participant Sign-Up Sheet Instructions\n"
+    "\n"
+    "   The sign-up sheet is one page headed by the sponsor's name, the season's name and the "
+    "kickoff meeting date, with columns for name, e-mail and phone over ruled writing lines. "
+    "Lay it out where members pass before the season starts, so that those who want to take "
+    "part can sign up.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID and press the Print button. The kickoff meeting "
+    "date is the one entered for the season on the Season Entry screen.\n"
+    "\n"
+    "   [b]Former participants:[/b] families who took part in earlier seasons sign up again "
+    "for each new season. Before you create the season's participants, mark the families "
+    "who signed up Active and the others Inactive on the Member Entry screen: only Active "
+    "families become participants, and Inactive ones keep their data and history.\n"
+    "\n"
+    "   [b]Print or view:[/b] you are asked whether to print the sheet; answer No to be offered "
+    "the PDF file viewer instead. The file Season_Sign_Up_Sheet.pdf stays in your Documents "
+    "folder under Velmora, Reports and your administrator ID, and each new sheet replaces it.";
+
+const char* const TXT_NAME_TAGS =
+    "Print Participant Name Tags Instructions\n"
+    "\n"
+    "   Name tags give every person of the season's participant families a badge with the "
+    "sponsor's name, the season's name, the person's name and the family's group. They are "
+    "printed two side by side and four rows to a page, in family sort-name order, on "
+    "name-badge label stock such as Avery 48395 loaded into your printer. Lay them out at "
+    "the kickoff meeting so that everyone finds their tag and learns their group.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID, choose whether kids get tags, and press Print "
+    "Participant Name Tags. Kids get tags only in seasons whose group composition includes "
+    "kids; youth get tags only in seasons that include youth. A long name is set smaller, "
+    "or on two lines, so that it fits its tag.\n"
+    "\n"
+    "   [b]Print or view:[/b] you are asked whether to print the tags; answer No to be "
+    "offered the PDF file viewer instead. The file Participant_Name_Tag.pdf stays in your "
+    "Documents folder under Velmora, Reports and your administrator ID.";

@@ -1,6 +1,7 @@
 #include "reports/participant_rosters.h"
 
 #include "pdf_reader.h"
+#include "shown_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,6 @@ Record kids(const std::string& sort_name, std::initializer_list<const char*> nam
     return record;
 }
 
-// Each row as its non-empty cells "column=text", so a table of expectations reads plainly.
-std::vector<std::string> shown(const RosterRows& roster)
-{
-    std::vector<std::string> lines;
-    for (const TableRow& row : roster.rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (!row[i].empty())
-                line += (line.empty() ? "" : " ") + std::to_string(i) + "=" + row[i];
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 const RosterSeason with_kids{"FBC", "2026", "Adults & Kids"};
 const RosterSeason adults_only{"FBC", "2026", "Adults Only"};
@@ -75,7 +63,7 @@ TEST(GroupRosterRows, GroupsInNumberOrderWithOneBlankRowBetweenAndKidsCarryingTh
         "0=Cole One 1=one@Cole.org 2=817-555-0001 3=Cole 4=4 5=7 7=12 8=  10",
         "0=Cole Two 1=two@Cole.org 2=817-555-0002",
     };
-    EXPECT_EQ(shown(roster), expected);
+    EXPECT_EQ(shown_rows(roster.rows), expected);
     EXPECT_EQ(roster.individuals, 7);
 }
 
@@ -112,7 +100,7 @@ TEST(GroupRosterRows, SeasonsWithoutKidsAndParticipantsWithoutFamilies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RosterRows roster = group_roster_rows(c.participants, families, c.season);
-        EXPECT_EQ(shown(roster), c.rows);
+        EXPECT_EQ(shown_rows(roster.rows), c.rows);
         EXPECT_EQ(roster.individuals, c.individuals);
     }
 }
@@ -139,7 +127,7 @@ TEST(NameRosterRows, EveryParticipantBySortNameWithABlankRowAfterEachFamily)
         "0=abel One 1=one@abel.org 2=817-555-0001 3=abel 4=4 5=7 7=12 8=3",
         "",
     };
-    EXPECT_EQ(shown(roster), expected);
+    EXPECT_EQ(shown_rows(roster.rows), expected);
     EXPECT_EQ(roster.individuals, 7);
     EXPECT_EQ(name_roster_rows(participants, families, adults_only).individuals, 4);
 }
