@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -23,7 +25,13 @@ constexpr int ASSIGN_SCREEN = 13;
 
 const QString entry_error = QStringLiteral("Entry Error");
 
-long long limit_of(const Entry* field) { return safe_int(to_std(field->get())); }
+// A limit as typed: a whole number, 0 for any other text; a number too long to hold is
+// outside every limit's range.
+long long limit_of(const Entry* field)
+{
+    const std::optional<std::string> number = whole_number_text(to_std(field->get()));
+    return number ? safe_int(*number, std::numeric_limits<long long>::max()) : 0;
+}
 
 }
 
