@@ -90,4 +90,7 @@ void MainApp::connect_operations()
     wire_season_screen();
     wire_member_screen();
     wire_kids_screen();
+    wire_participant_screen();
+    wire_create_participants_screen();
+    wire_randomize_screen();
 }

@@ -53,7 +53,13 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab4_season(new_page(4));
     _build_tab5_member(new_page(5));
     _build_tab6_kids(new_page(6));
-    for (int index = 7; index < SCREEN_COUNT; ++index)
+    build_pending_screen(new_page(7), 7);
+    build_pending_screen(new_page(8), 8);
+    _build_tab9_participant(new_page(9));
+    _build_tab10_create_participants(new_page(10));
+    build_pending_screen(new_page(11), 11);
+    _build_tab12_randomize(new_page(12));
+    for (int index = 13; index < SCREEN_COUNT; ++index)
         build_pending_screen(new_page(index), index);
     tabWidget->setCurrentIndex(0);
 }
