@@ -66,6 +66,16 @@ void show_member_names(MainApp& app, const QStringList& names)
         app.set_readonly_entry(echoes[i], names.isEmpty() ? QString() : names[i]);
 }
 
+// The participant becomes the current record, its sponsor and season the remembered ones.
+void make_current(LoginState& state, const QString& sponsor, const QString& season, const QString& sort_name)
+{
+    state.cur_sponsor_id = sponsor;
+    state.cur_season_id = season;
+    state.cur_member_id = sort_name;
+    state.echo_sponsor = sponsor;
+    state.echo_season = season;
+}
+
 // Shows a participant found or walked to and makes it the current record; answers whether
 // its member family was found for the names.
 bool show_participant(MainApp& app, const Record& participant)
@@ -78,11 +88,7 @@ bool show_participant(MainApp& app, const Record& participant)
     ui.prad04->set(to_qt(participant.get("prrn")));
     ui.prad05->set(to_qt(participant.get("prgp")));
     ui.prad06->set(to_qt(participant.get("prfn")));
-    app.state.cur_sponsor_id = sponsor;
-    app.state.cur_season_id = season;
-    app.state.cur_member_id = sort_name;
-    app.state.echo_sponsor = sponsor;
-    app.state.echo_season = season;
+    make_current(app.state, sponsor, season, sort_name);
     const QStringList names = app.lookup_member_names(sponsor, sort_name);
     show_member_names(app, names);
     return !names.isEmpty();
@@ -186,11 +192,7 @@ void MainApp::add_participant_data()
     }
     if (!participant_values_valid(*this))
         return;
-    state.cur_sponsor_id = sponsor;
-    state.cur_season_id = season;
-    state.cur_member_id = sort_name;
-    state.echo_sponsor = sponsor;
-    state.echo_season = season;
+    make_current(state, sponsor, season, sort_name);
 
     participants->push_back(new_participant_record({.admin_id = to_std(state.User_Admin_ID),
         .sponsor_id = to_std(sponsor),
@@ -224,11 +226,7 @@ void MainApp::find_participant_data()
         validation_focus(ui->prad03);
         return;
     }
-    state.cur_sponsor_id = sponsor;
-    state.cur_season_id = season;
-    state.cur_member_id = prefix;
-    state.echo_sponsor = sponsor;
-    state.echo_season = season;
+    make_current(state, sponsor, season, prefix);
 
     const RecordList participants = open_read_participant();
     if (participants.empty())

@@ -1,0 +1,258 @@
+// Create Season Participants and Randomize, each run through the real MainApp operation on
+// screens 10 and 12, beside the bare loads and saves of the record files it must do, in one
+// run. The participant file holds 40,000 records of other seasons; the season has 5,000
+// active member families (a quarter with kids) in an "Adults, Kids & Youth" season, so the
+// kids count too.
+//
+// Run interleaved and repeated, and read the medians: build/bench/participant_season_bench
+// --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
+// --benchmark_report_aggregates_only=true
+#include "app/MainApp.h"
+#include "app/recording_seams.h"
+#include "app/text.h"
+#include "ui/Ui_MainWindow.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int family_count = 5000;
+constexpr int other_season_count = 8;  // 8 seasons of 5,000 make the 40,000 other records
+const QString sponsor_file = QStringLiteral("SPadm01");
+const QString season_file = QStringLiteral("SEadm01");
+const QString member_file = QStringLiteral("MFadm01");
+const QString kids_file = QStringLiteral("KDadm01");
+const QString participant_file = QStringLiteral("PRadm01");
+
+std::string sort_name(int n)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "Family%05d", n);
+    return text;
+}
+
+RecordList generated_families()
+{
+    RecordList families;
+    families.reserve(family_count);
+    for (int i = 0; i < family_count; ++i) {
+        const bool couple = i % 3 != 0;
+        families.push_back({{"mfad", "adm01"}, {"mfsp", "SP01"}, {"mfsn", sort_name(i)}, {"mfnm1", "Anna Member"},
+            {"mfph1", "817-555-1000"}, {"mfem1", "anna@example.org"}, {"mfnm2", couple ? "Bert Member" : ""},
+            {"mfph2", ""}, {"mfem2", ""}, {"mfnm3", ""}, {"mfph3", ""}, {"mfem3", ""}, {"mfas", "Active"},
+            {"mfgc", i % 20 == 0 ? "High School" : "Routine"}, {"mfkd", i % 4 == 0 ? "Yes" : "No"},
+            {"mfdt", "2026-01-10"}});
+    }
+    return families;
+}
+
+RecordList generated_kids()
+{
+    RecordList kids;
+    for (int i = 0; i < family_count; i += 4)
+        kids.push_back({{"kdad", "adm01"}, {"kdsp", "SP01"}, {"kdsn", sort_name(i)}, {"kdnm1", "Kid One"},
+            {"kdnm2", "Kid Two"}, {"kdnm3", ""}, {"kdnm4", ""}, {"kdnm5", ""}, {"kdnm6", ""}, {"kdnm7", ""},
+            {"kdnm8", ""}, {"kddt", "2026-01-10"}});
+    return kids;
+}
+
+Record participant(const std::string& season, int family, const std::string& number)
+{
+    return {{"prad", "adm01"}, {"prsp", "SP01"}, {"prse", season}, {"prsn", sort_name(family)}, {"prgc", "Routine"},
+        {"prrn", number}, {"prgp", std::to_string(1 + family % 400)}, {"prfn", "2"}, {"prp1", "3"}, {"prp2", "7"},
+        {"prp3", ""}, {"prp4", ""}, {"prdt", "2025-09-01"}};
+}
+
+// Seasons 1 to 8 of the sponsor, assigned, in the file's order.
+RecordList other_seasons_participants()
+{
+    RecordList participants;
+    participants.reserve(other_season_count * family_count + family_count);
+    for (int season = 1; season <= other_season_count; ++season)
+        for (int i = 0; i < family_count; ++i)
+            participants.push_back(participant(std::to_string(season), i, std::to_string(100000 + (i * 7919) % 900000)));
+    return participants;
+}
+
+// The same with season 9's participants as Create Season Participants leaves them.
+RecordList with_season_participants(RecordList participants)
+{
+    for (int i = 0; i < family_count; ++i)
+        participants.push_back(participant("9", i, ""));
+    return participants;
+}
+
+RecordList generated_seasons()
+{
+    RecordList seasons;
+    for (int season = 1; season <= 9; ++season)
+        seasons.push_back({{"sead", "adm01"}, {"sesp", "SP01"}, {"seid", std::to_string(season)},
+            {"sest", season == 9 ? "Open" : "Closed"}, {"senm", "Season " + std::to_string(season)},
+            {"seln", "Lee Leader"}, {"seph", ""}, {"seem", ""}, {"secd", ""}, {"serd", ""}, {"sega", ""},
+            {"sepc", ""}, {"segc", "Adults, Kids & Youth"}, {"sedt", "2025-01-10"}, {"segp", "Principles"},
+            {"sein", "Instructions"}, {"sekm", "09-12-2026"}});
+    return seasons;
+}
+
+// One logged-in window over the generated files.
+class SeasonScreens {
+public:
+    SeasonScreens()
+        : other_seasons_(other_seasons_participants()), created_(with_season_participants(other_seasons_))
+    {
+        std::ofstream(program_dir_.filePath(QStringLiteral("velmora-install.ini")).toStdString())
+            << "admin=Start-Pw1\nnewuser=Other-Pw2\n";
+        app_ = std::make_unique<MainApp>(MainAppServices{dialogs_, shell_, clock_, random_,
+            program_dir_.path().toStdString(), documents_dir_.path().toStdString(), PasswordHasher::Cost::Minimum,
+            [] {}});
+        app_->show();
+        if (!QTest::qWaitForWindowExposed(app_.get()))
+            throw std::runtime_error("the window was not shown");
+        app_->save_list(QStringLiteral("admin"),
+            {Record{{"adad", "adm01"}, {"adpw", "Bench-Pw1"}, {"adnm", "Bench Admin"}, {"adph", ""}, {"adem", ""},
+                {"adtp", "Sponsor"}, {"addt", "2026-01-10"}}});
+        app_->ui->tb01->set(QStringLiteral("adm01"));
+        app_->ui->tb02->set(QStringLiteral("Bench-Pw1"));
+        app_->login();
+        if (app_->current_tab() != 1)
+            throw std::runtime_error("the login failed");
+        app_->save_list(sponsor_file,
+            {Record{{"spad", "adm01"}, {"spsp", "SP01"}, {"spnm", "First Church"}, {"spln", ""}, {"spph", ""},
+                {"spem", ""}, {"spdt", "2026-01-10"}}});
+        app_->save_list(season_file, generated_seasons());
+        app_->save_list(member_file, generated_families());
+        app_->save_list(kids_file, generated_kids());
+    }
+
+    MainApp& app() { return *app_; }
+    RecordingDialogs& dialogs() { return dialogs_; }
+    const RecordList& other_seasons() const { return other_seasons_; }
+    const RecordList& created() const { return created_; }
+
+    // Every run must end as the screen's user would see it succeed.
+    void expect_shown(Entry* field, const char* text, benchmark::State& state)
+    {
+        if (field->text() != QString::fromLatin1(text))
+            state.SkipWithError((std::string("expected ") + text + ", saw " + field->text().toStdString()).c_str());
+        if (!dialogs_.unexpected_questions.empty())
+            state.SkipWithError("an unexpected question");
+        dialogs_.boxes.clear();
+    }
+
+private:
+    RecordingDialogs dialogs_;
+    RecordingShell shell_;
+    FixedClock clock_{QDate(2026, 3, 15)};
+    std::mt19937_64 random_{20260315};
+    QTemporaryDir program_dir_;
+    QTemporaryDir documents_dir_;
+    RecordList other_seasons_;
+    RecordList created_;
+    std::unique_ptr<MainApp> app_;
+};
+
+// Made in main, after the application object and gone before it.
+SeasonScreens* shared_screens = nullptr;
+SeasonScreens& screens() { return *shared_screens; }
+
+// The participant file is put back while the clock is stopped, so every run meets the
+// 40,000 records of the other seasons and none of its own.
+void BM_CreateSeasonParticipants(benchmark::State& state)
+{
+    MainApp& app = screens().app();
+    app.show_create_participants_tab();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.save_list(participant_file, screens().other_seasons());
+        app.ui->crpsp->set(QStringLiteral("SP01"));
+        app.ui->crpse->set(QStringLiteral("9"));
+        screens().dialogs().queue_answer(true);
+        screens().dialogs().queue_answer(true);
+        state.ResumeTiming();
+        app.create_participant_data();
+        state.PauseTiming();
+        screens().expect_shown(app.ui->crpec5, "4750", state);
+        state.ResumeTiming();
+    }
+}
+
+// What Create Season Participants must read and write: the sponsor and season files for the
+// name echoes, the season, kids, member and participant files, and the participant file
+// saved twice, after the purge and with the new participants.
+void BM_CreateBareLoadsAndSaves(benchmark::State& state)
+{
+    MainApp& app = screens().app();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.save_list(participant_file, screens().other_seasons());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(app.load_list(sponsor_file).data());
+        benchmark::DoNotOptimize(app.load_list(season_file).data());
+        benchmark::DoNotOptimize(app.load_list(season_file).data());
+        benchmark::DoNotOptimize(app.load_list(kids_file).data());
+        benchmark::DoNotOptimize(app.load_list(member_file).data());
+        RecordList participants = app.load_list(participant_file);
+        app.save_list(participant_file, participants);
+        app.save_list(participant_file, screens().created());
+    }
+}
+
+void BM_RandomizeParticipants(benchmark::State& state)
+{
+    MainApp& app = screens().app();
+    app.save_list(participant_file, screens().created());
+    app.show_randomize_participants_tab();
+    for (auto _ : state) {
+        app.ui->rzpsp->set(QStringLiteral("SP01"));
+        app.ui->rzpse->set(QStringLiteral("9"));
+        app.randomize_participants();
+        state.PauseTiming();
+        screens().expect_shown(app.ui->rzpec4, "5000", state);
+        state.ResumeTiming();
+    }
+}
+
+// What Randomize must read and write: the sponsor and season files for the name echoes, the
+// season and participant files, and both saved.
+void BM_RandomizeBareLoadsAndSaves(benchmark::State& state)
+{
+    MainApp& app = screens().app();
+    app.save_list(participant_file, screens().created());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(app.load_list(sponsor_file).data());
+        benchmark::DoNotOptimize(app.load_list(season_file).data());
+        RecordList seasons = app.load_list(season_file);
+        RecordList participants = app.load_list(participant_file);
+        app.save_list(season_file, seasons);
+        app.save_list(participant_file, participants);
+    }
+}
+
+BENCHMARK(BM_CreateSeasonParticipants)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreateBareLoadsAndSaves)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RandomizeParticipants)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RandomizeBareLoadsAndSaves)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    SeasonScreens season_screens;
+    shared_screens = &season_screens;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
