@@ -22,6 +22,8 @@ void Entry::set(const QString& value)
     if (isReadOnly())
         return;
     QLineEdit::setText(value);
+    // A text longer than the field shows its beginning, as a user reads it.
+    setCursorPosition(0);
 }
 
 void Entry::focusOutEvent(QFocusEvent* event)
