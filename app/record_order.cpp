@@ -3,6 +3,8 @@
 #include "app/conversions.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 #include <vector>
 
 std::string season_order_key(std::string_view season_id)
@@ -26,29 +28,35 @@ std::string season_order_key(std::string_view season_id)
 
 namespace {
 
-// The comparison tuple of one record, built once per record rather than per comparison.
-std::vector<std::string> order_tuple(const Record& record, std::initializer_list<std::string_view> keys)
+// Sorts by the compared values copied side by side into one block, so the comparisons read
+// neighbouring memory rather than every record's own. A list already in order, the usual
+// case since every writer keeps its file sorted, is left as it is after one pass.
+void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
-    std::vector<std::string> tuple;
-    tuple.reserve(keys.size());
-    for (std::string_view key : keys)
-        tuple.push_back(key == "seid" ? season_order_key(record.get(key)) : record.get(key));
-    return tuple;
-}
-
-template <typename Less>
-void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, Less less)
-{
-    std::vector<std::pair<std::vector<std::string>, std::size_t>> order;
-    order.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        order.emplace_back(order_tuple(records[i], keys), i);
-    std::stable_sort(order.begin(), order.end(),
-        [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    const std::size_t width = keys.size();
+    std::vector<std::string> values;
+    values.reserve(records.size() * width);
+    for (const Record& record : records)
+        for (std::string_view key : keys)
+            values.push_back(key == "seid" ? season_order_key(record.get(key)) : record.get(key));
+    // Field by field, each as text byte by byte.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        for (std::size_t field = 0; field < width; ++field) {
+            const int order = values[a * width + field].compare(values[b * width + field]);
+            if (order != 0)
+                return descending ? order > 0 : order < 0;
+        }
+        return false;
+    };
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    std::stable_sort(order.begin(), order.end(), before);
     RecordList sorted;
     sorted.reserve(records.size());
-    for (const auto& entry : order)
-        sorted.push_back(std::move(records[entry.second]));
+    for (std::size_t index : order)
+        sorted.push_back(std::move(records[index]));
     records = std::move(sorted);
 }
 
@@ -56,12 +64,12 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
 
 void sort_records(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](const auto& a, const auto& b) { return a < b; });
+    sort_by_tuples(records, keys, false);
 }
 
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](const auto& a, const auto& b) { return b < a; });
+    sort_by_tuples(records, keys, true);
 }
 
 void sort_administrators(RecordList& records) { sort_records(records, {"adad"}); }
