@@ -8,20 +8,15 @@
 // --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
 // --benchmark_report_aggregates_only=true
 #include "app/MainApp.h"
-#include "app/recording_seams.h"
 #include "app/text.h"
+#include "bench/support/logged_in_window.h"
 #include "ui/Ui_MainWindow.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -110,32 +105,13 @@ public:
     SeasonScreens()
         : other_seasons_(other_seasons_participants()), created_(with_season_participants(other_seasons_))
     {
-        std::ofstream(program_dir_.filePath(QStringLiteral("velmora-install.ini")).toStdString())
-            << "admin=Start-Pw1\nnewuser=Other-Pw2\n";
-        app_ = std::make_unique<MainApp>(MainAppServices{dialogs_, shell_, clock_, random_,
-            program_dir_.path().toStdString(), documents_dir_.path().toStdString(), PasswordHasher::Cost::Minimum,
-            [] {}});
-        app_->show();
-        if (!QTest::qWaitForWindowExposed(app_.get()))
-            throw std::runtime_error("the window was not shown");
-        app_->save_list(QStringLiteral("admin"),
-            {Record{{"adad", "adm01"}, {"adpw", "Bench-Pw1"}, {"adnm", "Bench Admin"}, {"adph", ""}, {"adem", ""},
-                {"adtp", "Sponsor"}, {"addt", "2026-01-10"}}});
-        app_->ui->tb01->set(QStringLiteral("adm01"));
-        app_->ui->tb02->set(QStringLiteral("Bench-Pw1"));
-        app_->login();
-        if (app_->current_tab() != 1)
-            throw std::runtime_error("the login failed");
-        app_->save_list(sponsor_file,
-            {Record{{"spad", "adm01"}, {"spsp", "SP01"}, {"spnm", "First Church"}, {"spln", ""}, {"spph", ""},
-                {"spem", ""}, {"spdt", "2026-01-10"}}});
-        app_->save_list(season_file, generated_seasons());
-        app_->save_list(member_file, generated_families());
-        app_->save_list(kids_file, generated_kids());
+        app().save_list(season_file, generated_seasons());
+        app().save_list(member_file, generated_families());
+        app().save_list(kids_file, generated_kids());
     }
 
-    MainApp& app() { return *app_; }
-    RecordingDialogs& dialogs() { return dialogs_; }
+    MainApp& app() { return window_.app(); }
+    RecordingDialogs& dialogs() { return window_.dialogs(); }
     const RecordList& other_seasons() const { return other_seasons_; }
     const RecordList& created() const { return created_; }
 
@@ -144,21 +120,15 @@ public:
     {
         if (field->text() != QString::fromLatin1(text))
             state.SkipWithError((std::string("expected ") + text + ", saw " + field->text().toStdString()).c_str());
-        if (!dialogs_.unexpected_questions.empty())
+        if (!dialogs().unexpected_questions.empty())
             state.SkipWithError("an unexpected question");
-        dialogs_.boxes.clear();
+        dialogs().boxes.clear();
     }
 
 private:
-    RecordingDialogs dialogs_;
-    RecordingShell shell_;
-    FixedClock clock_{QDate(2026, 3, 15)};
-    std::mt19937_64 random_{20260315};
-    QTemporaryDir program_dir_;
-    QTemporaryDir documents_dir_;
+    LoggedInWindow window_;
     RecordList other_seasons_;
     RecordList created_;
-    std::unique_ptr<MainApp> app_;
 };
 
 // Made in main, after the application object and gone before it.
