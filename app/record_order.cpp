@@ -28,11 +28,29 @@ std::string season_order_key(std::string_view season_id)
 
 namespace {
 
-// Sorts by the compared values copied side by side into one block, so the comparisons read
-// neighbouring memory rather than every record's own. A list already in order, the usual
-// case since every writer keeps its file sorted, is left as it is after one pass.
+// Field by field, each as text byte by byte: below 0 when a sorts first.
+int compare_keys(const Record& a, const Record& b, std::initializer_list<std::string_view> keys)
+{
+    for (std::string_view key : keys) {
+        const int order = key == "seid" ? season_order_key(a.get(key)).compare(season_order_key(b.get(key)))
+                                        : a.get(key).compare(b.get(key));
+        if (order != 0)
+            return order;
+    }
+    return 0;
+}
+
+// A list already in order, the usual case since every writer keeps its file sorted, is left
+// as it is after one pass. Otherwise the compared values are copied side by side into one
+// block, so the sort's comparisons read neighbouring memory rather than every record's own.
 void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
+    const auto out_of_order = [&](const Record& a, const Record& b) {
+        const int order = compare_keys(a, b, keys);
+        return descending ? order < 0 : order > 0;
+    };
+    if (std::adjacent_find(records.begin(), records.end(), out_of_order) == records.end())
+        return;
     const std::size_t width = keys.size();
     std::vector<std::string> values;
     values.reserve(records.size() * width);
@@ -50,8 +68,6 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
     };
     std::vector<std::size_t> order(records.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
-    if (std::is_sorted(order.begin(), order.end(), before))
-        return;
     std::stable_sort(order.begin(), order.end(), before);
     RecordList sorted;
     sorted.reserve(records.size());
