@@ -3,6 +3,7 @@
 #include "app/conversions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -88,9 +89,25 @@ void sort_records_descending(RecordList& records, std::initializer_list<std::str
     sort_by_tuples(records, keys, true);
 }
 
+void merge_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys)
+{
+    sort_records(added, keys);
+    RecordList merged;
+    merged.reserve(sorted.size() + added.size());
+    // Of two equal records, the one already in the list comes first, as the stable sort has it.
+    std::merge(std::make_move_iterator(sorted.begin()), std::make_move_iterator(sorted.end()),
+        std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged),
+        [&](const Record& a, const Record& b) { return compare_keys(a, b, keys) < 0; });
+    sorted = std::move(merged);
+}
+
 void sort_administrators(RecordList& records) { sort_records(records, {"adad"}); }
 void sort_sponsors(RecordList& records) { sort_records(records, {"spad", "spsp"}); }
 void sort_seasons(RecordList& records) { sort_records(records, {"sead", "sesp", "seid"}); }
 void sort_members(RecordList& records) { sort_records(records, {"mfad", "mfsp", "mfsn"}); }
 void sort_kids(RecordList& records) { sort_records(records, {"kdad", "kdsp", "kdsn"}); }
 void sort_participants(RecordList& records) { sort_records(records, {"prad", "prsp", "prse", "prsn"}); }
+void merge_participants(RecordList& sorted, RecordList added)
+{
+    merge_records(sorted, std::move(added), {"prad", "prsp", "prse", "prsn"});
+}

@@ -8,6 +8,7 @@
 // --benchmark_enable_random_interleaving=true --benchmark_repetitions=9
 // --benchmark_report_aggregates_only=true
 #include "app/MainApp.h"
+#include "app/record_order.h"
 #include "app/text.h"
 #include "bench/support/logged_in_window.h"
 #include "ui/Ui_MainWindow.h"
@@ -22,7 +23,10 @@
 namespace {
 
 constexpr int family_count = 5000;
-constexpr int other_season_count = 8;  // 8 seasons of 5,000 make the 40,000 other records
+// Seasons 1 to 9 of the sponsor; the 8 others of 5,000 families make the 40,000 records, and
+// season 5 is the open one, so its participants belong in the middle of the file.
+constexpr int season_count = 9;
+constexpr int open_season = 5;
 const QString sponsor_file = QStringLiteral("SPadm01");
 const QString season_file = QStringLiteral("SEadm01");
 const QString member_file = QStringLiteral("MFadm01");
@@ -68,31 +72,32 @@ Record participant(const std::string& season, int family, const std::string& num
         {"prp3", ""}, {"prp4", ""}, {"prdt", "2025-09-01"}};
 }
 
-// Seasons 1 to 8 of the sponsor, assigned, in the file's order.
+// The other seasons' participants, assigned, in the file's order.
 RecordList other_seasons_participants()
 {
     RecordList participants;
-    participants.reserve(other_season_count * family_count + family_count);
-    for (int season = 1; season <= other_season_count; ++season)
-        for (int i = 0; i < family_count; ++i)
+    participants.reserve(season_count * family_count);
+    for (int season = 1; season <= season_count; ++season)
+        for (int i = 0; season != open_season && i < family_count; ++i)
             participants.push_back(participant(std::to_string(season), i, std::to_string(100000 + (i * 7919) % 900000)));
     return participants;
 }
 
-// The same with season 9's participants as Create Season Participants leaves them.
+// The same with the open season's participants as Create Season Participants leaves them.
 RecordList with_season_participants(RecordList participants)
 {
     for (int i = 0; i < family_count; ++i)
-        participants.push_back(participant("9", i, ""));
+        participants.push_back(participant(std::to_string(open_season), i, ""));
+    sort_participants(participants);
     return participants;
 }
 
 RecordList generated_seasons()
 {
     RecordList seasons;
-    for (int season = 1; season <= 9; ++season)
+    for (int season = 1; season <= season_count; ++season)
         seasons.push_back({{"sead", "adm01"}, {"sesp", "SP01"}, {"seid", std::to_string(season)},
-            {"sest", season == 9 ? "Open" : "Closed"}, {"senm", "Season " + std::to_string(season)},
+            {"sest", season == open_season ? "Open" : "Closed"}, {"senm", "Season " + std::to_string(season)},
             {"seln", "Lee Leader"}, {"seph", ""}, {"seem", ""}, {"secd", ""}, {"serd", ""}, {"sega", ""},
             {"sepc", ""}, {"segc", "Adults, Kids & Youth"}, {"sedt", "2025-01-10"}, {"segp", "Principles"},
             {"sein", "Instructions"}, {"sekm", "09-12-2026"}});
@@ -145,7 +150,7 @@ void BM_CreateSeasonParticipants(benchmark::State& state)
         state.PauseTiming();
         app.save_list(participant_file, screens().other_seasons());
         app.ui->crpsp->set(QStringLiteral("SP01"));
-        app.ui->crpse->set(QStringLiteral("9"));
+        app.ui->crpse->set(QString::number(open_season));
         screens().dialogs().queue_answer(true);
         screens().dialogs().queue_answer(true);
         state.ResumeTiming();
@@ -184,7 +189,7 @@ void BM_RandomizeParticipants(benchmark::State& state)
     app.show_randomize_participants_tab();
     for (auto _ : state) {
         app.ui->rzpsp->set(QStringLiteral("SP01"));
-        app.ui->rzpse->set(QStringLiteral("9"));
+        app.ui->rzpse->set(QString::number(open_season));
         app.randomize_participants();
         state.PauseTiming();
         screens().expect_shown(app.ui->rzpec4, "5000", state);

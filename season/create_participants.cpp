@@ -138,9 +138,8 @@ void MainApp::create_participant_data()
     if (total > 0
         && dialogs().ask(QStringLiteral("Create Participants"),
             QStringLiteral("There are %1 active Members to make Participants, conintue?").arg(total))) {
-        participants->insert(participants->end(), std::make_move_iterator(made.records.begin()),
-            std::make_move_iterator(made.records.end()));
-        sort_participants(*participants);
+        // The purge left the list in its order.
+        merge_participants(*participants, std::move(made.records));
         save_list(file, *participants);
     }
     show_counts(*this, made);
