@@ -133,6 +133,7 @@ void MainApp::create_participant_data()
             .season_id = to_std(season),
             .composition = composition,
             .today = to_std(state.today)});
+    // Shown before the question, so they stand also after a no.
     show_counts(*this, made);
     const int total = made.adults + made.youth;
     if (total > 0
@@ -142,5 +143,4 @@ void MainApp::create_participant_data()
         merge_participants(*participants, std::move(made.records));
         save_list(file, *participants);
     }
-    show_counts(*this, made);
 }
