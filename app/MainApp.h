@@ -179,13 +179,33 @@ public:
     void restore_assign_participants_context();
     void assign_participants();
 
+    // Participant screen (9).
+    void show_participant_tab(bool reset = true);
+    void clear_participant_screen();
+    void restore_participant_context();
+    void add_participant_data();
+    void find_participant_data();
+    void next_participant_data();
+    void back_participant_data();
+    void update_participant_data();
+    void delete_participant_data();
+
+    // Create season participants screen (10).
+    void show_create_participants_tab(bool reset = true);
+    void clear_create_participants_screen();
+    void restore_create_participants_context();
+    void create_participant_data();
+
+    // Randomize screen (12).
+    void show_randomize_participants_tab(bool reset = true);
+    void clear_randomize_participants_screen();
+    void restore_randomize_participants_context();
+    void randomize_participants();
+
     // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
     void show_upload_member_tab(bool reset = true);
     void show_member_roster_tab(bool reset = true);
-    void show_participant_tab(bool reset = true);
-    void show_create_participants_tab(bool reset = true);
     void show_upload_participant_history_tab(bool reset = true);
-    void show_randomize_participants_tab(bool reset = true);
     void show_assign_participants_tab(bool reset = true);
     void show_participant_name_roster_tab(bool reset = true);
     void show_participant_group_roster_tab(bool reset = true);
@@ -334,6 +354,18 @@ private:
     // they are put back, the message has been shown and the focus is on the sort name.
     bool family_keys_unchanged(Entry* sponsor_field, Entry* sort_name_field);
     QString today_text() const;
+    // Participant, create and randomize screens (9, 10, 12).
+    void wire_participant_screen();
+    void wire_create_participants_screen();
+    void wire_randomize_screen();
+    // The record walk of the participant screen: Next forward, Back not.
+    void walk_participants(bool forward);
+    // The screen reset's restoring of the remembered sponsor and season, with their names.
+    void restore_season_keys(Entry* sponsor_field, Entry* sponsor_name_echo, Entry* season_field,
+        Entry* season_name_echo, BlueLabel* prompt);
+    // A record list, or nothing when its file is damaged: the user has been told, and an
+    // operation that would save the list stops, so the damaged file stays as it is.
+    std::optional<RecordList> load_intact_list(const QString& base_name);
     // A folder that cannot be made is shown to the user and ends the program; the step that
     // needed it is abandoned.
     template <typename StoreStep>

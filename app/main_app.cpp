@@ -101,4 +101,7 @@ void MainApp::connect_operations()
     wire_member_roster_screen();
     wire_season_signup_screen();
     wire_name_tags_screen();
+    wire_participant_screen();
+    wire_create_participants_screen();
+    wire_randomize_screen();
 }

@@ -12,7 +12,4 @@ void MainApp::show_pending_screen(int index, BlueLabel* prompt)
 }
 
 void MainApp::show_upload_member_tab(bool) { show_pending_screen(7, ui->upml01); }
-void MainApp::show_participant_tab(bool) { show_pending_screen(9, ui->prlbl01); }
-void MainApp::show_create_participants_tab(bool) { show_pending_screen(10, ui->crplbl01); }
 void MainApp::show_upload_participant_history_tab(bool) { show_pending_screen(11, ui->uppl01); }
-void MainApp::show_randomize_participants_tab(bool) { show_pending_screen(12, ui->rzlbl01); }

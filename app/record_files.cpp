@@ -58,15 +58,17 @@ void MainApp::show_doc_folder_error(const QString& folder, const QString& failur
     dialogs().error(QStringLiteral("Velmora – File Access Problem"), lines.join(QLatin1Char('\n')), QString());
 }
 
-RecordList MainApp::load_list(const QString& base_name)
+std::optional<RecordList> MainApp::load_intact_list(const QString& base_name)
 {
     LoadResult result = load_records(base_name);
     if (result.status == LoadStatus::Corrupted) {
         dialogs().info(QStringLiteral("Data Error"), to_qt(result.file_name) + QStringLiteral(" is corrupted."));
-        return {};
+        return std::nullopt;
     }
     return std::move(result.records);
 }
+
+RecordList MainApp::load_list(const QString& base_name) { return load_intact_list(base_name).value_or(RecordList{}); }
 
 void MainApp::save_list(const QString& base_name, const RecordList& records)
 {

@@ -59,6 +59,15 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
         case 8:
             _build_tab8_member_roster(page);
             break;
+        case 9:
+            _build_tab9_participant(page);
+            break;
+        case 10:
+            _build_tab10_create_participants(page);
+            break;
+        case 12:
+            _build_tab12_randomize(page);
+            break;
         case 13:
             _build_tab13_assign(page);
             break;

@@ -90,6 +90,27 @@ public:
     Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
            *kddelb = nullptr;
 
+    // Screen 9, participants.
+    BlueLabel* prlbl01 = nullptr;
+    Entry *prad01 = nullptr, *prec01 = nullptr, *prad02 = nullptr, *prec02 = nullptr, *prad03 = nullptr;
+    Entry *prec03 = nullptr, *prec04 = nullptr, *prec05 = nullptr;
+    Entry *prad04 = nullptr, *prad05 = nullptr, *prad06 = nullptr;
+    Button *praddb = nullptr, *prfndb = nullptr, *prnxtb = nullptr, *prbckb = nullptr, *prupdb = nullptr,
+           *prdelb = nullptr;
+
+    // Screen 10, create season participants.
+    BlueLabel* crplbl01 = nullptr;
+    Entry *crpsp = nullptr, *crpec1 = nullptr, *crpse = nullptr, *crpec2 = nullptr;
+    Button* prselb1 = nullptr;
+    Entry *crpec3 = nullptr, *crpec4 = nullptr, *crpec5 = nullptr, *crpec6 = nullptr, *crpec7 = nullptr,
+          *crpec8 = nullptr, *crpec9 = nullptr;
+
+    // Screen 12, randomize participants.
+    BlueLabel* rzlbl01 = nullptr;
+    Entry *rzpsp = nullptr, *rzpec1 = nullptr, *rzpse = nullptr, *rzpec2 = nullptr;
+    Button* prranb1 = nullptr;
+    Entry *rzpec3 = nullptr, *rzpec4 = nullptr;
+
     // Screen 13, group assignment.
     BlueLabel* aslbl01 = nullptr;
     Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
@@ -98,7 +119,7 @@ public:
     PlainText* asadvice = nullptr;
 
     // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *upml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr, *rzlbl01 = nullptr;
+    BlueLabel *upml01 = nullptr, *uppl01 = nullptr;
 
     // Screen 8, member roster.
     BlueLabel* prml01 = nullptr;
@@ -186,6 +207,9 @@ private:
     void _build_tab18_handouts(QWidget* page);
     void _build_tab19_season_signup(QWidget* page);
     void _build_tab20_email(QWidget* page);
+    void _build_tab9_participant(QWidget* page);
+    void _build_tab10_create_participants(QWidget* page);
+    void _build_tab12_randomize(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };
 

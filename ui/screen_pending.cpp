@@ -19,10 +19,7 @@ const char* const sponsor_and_upload = "Enter Sponsor ID and Upload File Info";
 // The screens from 7 on that have no fields yet; each carries its title and prompt label.
 const PendingScreen pending_screens[] = {
     {7, "Upload Member Family Data", &Ui_MainWindow::upml01, "upml01", sponsor_and_upload},
-    {9, "Participant Entry", &Ui_MainWindow::prlbl01, "prlbl01", "Enter Participant Data"},
-    {10, "Create Dinner Group Season Participants", &Ui_MainWindow::crplbl01, "crplbl01", sponsor_and_season},
     {11, "Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
-    {12, "Randomize Dinner Group Participants", &Ui_MainWindow::rzlbl01, "rzlbl01", sponsor_and_season},
 };
 
 }

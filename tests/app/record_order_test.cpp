@@ -86,3 +86,23 @@ TEST(SortRecordsDescending, ReversesTheKeysButKeepsTheOrderOfEqualOnes)
     sort_records_descending(records, {"prsn"});
     EXPECT_EQ(column(records, "tag"), (std::vector<std::string>{"2", "4", "1", "3", "6", "5"}));
 }
+
+TEST(MergeRecords, GivesTheOrderOfAppendingAndSorting)
+{
+    const auto participant = [](const char* season, const char* name, const char* tag) {
+        return Record{{"prad", "adm01"}, {"prsp", "S1"}, {"prse", season}, {"prsn", name}, {"tag", tag}};
+    };
+    RecordList sorted = {participant("1", "Adams", "1"), participant("5", "Baker", "2"), participant("5", "Cole", "3"),
+        participant("9", "Adams", "4")};
+    // Out of order, with a record equal to one already in the list and two equal to each other.
+    const RecordList added = {participant("5", "Dunn", "5"), participant("10", "Eton", "6"),
+        participant("5", "Baker", "7"), participant("5", "Abbot", "8"), participant("5", "Baker", "9")};
+
+    RecordList expected = sorted;
+    expected.insert(expected.end(), added.begin(), added.end());
+    sort_participants(expected);
+    merge_participants(sorted, added);
+
+    EXPECT_EQ(column(sorted, "tag"), column(expected, "tag"));
+    EXPECT_EQ(column(sorted, "tag"), (std::vector<std::string>{"1", "6", "8", "2", "7", "9", "3", "5", "4"}));
+}

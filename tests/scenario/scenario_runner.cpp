@@ -124,6 +124,8 @@ public:
             return expect_records(step);
         if (c == QLatin1String("expect-pdf"))
             return expect_pdf(step);
+        if (c == QLatin1String("expect-record-matches"))
+            return expect_record_matches(step);
         if (c == QLatin1String("answer"))
             return answer(step);
         if (c == QLatin1String("expect-box"))
@@ -295,6 +297,30 @@ private:
         if (!matches)
             return StepFailure{QStringLiteral("record %1 %2").arg(index).arg(expected),
                 QStringLiteral("record %1 %2 %3").arg(index).arg(step.arguments[2], quoted(seen))};
+        return std::nullopt;
+    }
+
+    // expect-record-matches PATH INDEX KEY "PATTERN": a stored value matches the whole
+    // regular expression (for values drawn at random).
+    std::optional<StepFailure> expect_record_matches(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 4)
+            return StepFailure{QStringLiteral("expect-record-matches PATH INDEX KEY \"PATTERN\""),
+                step.arguments.join(QLatin1Char(' '))};
+        QJsonArray records;
+        if (auto failure = read_records(step.arguments[0], records))
+            return failure;
+        const int index = step.arguments[1].toInt();
+        const QString expected = QStringLiteral("record %1 %2 matching %3").arg(index).arg(step.arguments[2], quoted(step.arguments[3]));
+        if (index < 0 || index >= records.size())
+            return StepFailure{expected, QStringLiteral("%1 records").arg(records.size())};
+        const QJsonValue value = records[index].toObject().value(step.arguments[2]);
+        const QString seen = value.isString() ? value.toString() : QStringLiteral("(no text value)");
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(step.arguments[3]));
+        if (!pattern.isValid())
+            return StepFailure{QStringLiteral("a valid pattern"), pattern.errorString()};
+        if (!pattern.match(seen).hasMatch())
+            return StepFailure{expected, QStringLiteral("record %1 %2 %3").arg(index).arg(step.arguments[2], quoted(seen))};
         return std::nullopt;
     }
 

@@ -51,6 +51,20 @@ TEST(Entry, SetReplacesTheWholeTextAndAnEmptyValueEmptiesIt)
     EXPECT_EQ(entry->text(), QString());
 }
 
+TEST(Entry, ATextLongerThanTheFieldShowsItsBeginning)
+{
+    QWidget page;
+    Entry* entry = ScreenToolkit::_entry(&page, 10, 10, 60);
+    const QString name = QStringLiteral("First Baptist Church of the Holy Trinity");
+    entry->set(name);
+    EXPECT_EQ(entry->cursorPosition(), 0);
+    Entry* echo = ScreenToolkit::_echo(&page, 10, 40, 60);
+    echo->setReadOnly(false);
+    echo->set(name);
+    echo->setReadOnly(true);
+    EXPECT_EQ(echo->cursorPosition(), 0);
+}
+
 TEST(Entry, EchoFieldKeepsItsTextAgainstSetAndTyping)
 {
     QWidget page;
