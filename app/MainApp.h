@@ -164,12 +164,22 @@ public:
     bool val_member_data();
     bool val_kid_data();
 
-    // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
+    // Member upload screen (7).
     void show_upload_member_tab(bool reset = true);
+    void clear_upload_member_screen();
+    void restore_upload_member_context();
+    void upload_member_data();
+
+    // Participant history upload screen (11).
+    void show_upload_participant_history_tab(bool reset = true);
+    void clear_upload_participant_history_screen();
+    void restore_upload_participant_history_context();
+    void upload_participant_history();
+
+    // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
     void show_member_roster_tab(bool reset = true);
     void show_participant_tab(bool reset = true);
     void show_create_participants_tab(bool reset = true);
-    void show_upload_participant_history_tab(bool reset = true);
     void show_randomize_participants_tab(bool reset = true);
     void show_assign_participants_tab(bool reset = true);
     void show_participant_name_roster_tab(bool reset = true);
@@ -213,6 +223,8 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_upload_member_screen();
+    void wire_upload_history_screen();
     void show_pending_screen(int index, BlueLabel* prompt);
     // Administrator, member and kids screens (2, 5, 6).
     // The password, name, phone and e-mail checks of Add and Update, in their order; Update

@@ -90,4 +90,6 @@ void MainApp::connect_operations()
     wire_season_screen();
     wire_member_screen();
     wire_kids_screen();
+    wire_upload_member_screen();
+    wire_upload_history_screen();
 }

@@ -11,11 +11,9 @@ void MainApp::show_pending_screen(int index, BlueLabel* prompt)
     clear_inline_error(prompt);
 }
 
-void MainApp::show_upload_member_tab(bool) { show_pending_screen(7, ui->upml01); }
 void MainApp::show_member_roster_tab(bool) { show_pending_screen(8, ui->prml01); }
 void MainApp::show_participant_tab(bool) { show_pending_screen(9, ui->prlbl01); }
 void MainApp::show_create_participants_tab(bool) { show_pending_screen(10, ui->crplbl01); }
-void MainApp::show_upload_participant_history_tab(bool) { show_pending_screen(11, ui->uppl01); }
 void MainApp::show_randomize_participants_tab(bool) { show_pending_screen(12, ui->rzlbl01); }
 void MainApp::show_assign_participants_tab(bool) { show_pending_screen(13, ui->aslbl01); }
 void MainApp::show_participant_name_roster_tab(bool) { show_pending_screen(14, ui->nmplbl01); }

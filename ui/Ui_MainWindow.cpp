@@ -53,8 +53,15 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab4_season(new_page(4));
     _build_tab5_member(new_page(5));
     _build_tab6_kids(new_page(6));
-    for (int index = 7; index < SCREEN_COUNT; ++index)
-        build_pending_screen(new_page(index), index);
+    for (int index = 7; index < SCREEN_COUNT; ++index) {
+        QWidget* page = new_page(index);
+        if (index == 7)
+            _build_tab7_upload_member(page);
+        else if (index == 11)
+            _build_tab11_upload_history(page);
+        else
+            build_pending_screen(page, index);
+    }
     tabWidget->setCurrentIndex(0);
 }
 

@@ -87,8 +87,21 @@ public:
     Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
            *kddelb = nullptr;
 
+    // Screen 7, member upload.
+    BlueLabel* upml01 = nullptr;
+    Entry *upmsp = nullptr, *upmec1 = nullptr, *upmfp = nullptr, *upmfn = nullptr;
+    Combobox* upmcb1 = nullptr;
+    Button* upload01 = nullptr;
+    Entry *upmec2 = nullptr, *upmec4 = nullptr, *upmec3 = nullptr;
+
+    // Screen 11, participant history upload.
+    BlueLabel* uppl01 = nullptr;
+    Entry *uppsp = nullptr, *uppec1 = nullptr, *uppfp = nullptr, *uppfn = nullptr;
+    Button* pruplb1 = nullptr;
+    Entry *uppec2 = nullptr, *uppec4 = nullptr, *uppec3 = nullptr;
+
     // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
+    BlueLabel *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr,
               *rzlbl01 = nullptr, *aslbl01 = nullptr, *nmplbl01 = nullptr, *gpplbl01 = nullptr,
               *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
               *emllbl01 = nullptr;
@@ -123,6 +136,8 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
+    void _build_tab7_upload_member(QWidget* page);
+    void _build_tab11_upload_history(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };
 
