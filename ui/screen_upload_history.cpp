@@ -23,5 +23,5 @@ void Ui_MainWindow::_build_tab11_upload_history(QWidget* page)
     uppec4 = fields.existing;
     uppec3 = fields.invalid;
 
-    _inst(page, QString::fromUtf8(TXT_UPLOAD_HISTORY), 20, instructions_y, 891, 142);
+    _inst(page, QString::fromUtf8(TXT_UPLOAD_HISTORY), 20, instructions_y, 891, instructions_h);
 }

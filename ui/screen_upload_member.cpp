@@ -25,5 +25,5 @@ void Ui_MainWindow::_build_tab7_upload_member(QWidget* page)
     upmec4 = fields.existing;
     upmec3 = fields.invalid;
 
-    _inst(page, QString::fromUtf8(TXT_UPLOAD_MEMBER), 20, instructions_y, 891, 142);
+    _inst(page, QString::fromUtf8(TXT_UPLOAD_MEMBER), 20, instructions_y, 891, instructions_h);
 }

@@ -20,7 +20,6 @@ UploadFields place_upload_key_fields(QWidget* page, const UploadFieldNames& name
 
 void place_upload_counters(QWidget* page, const UploadFieldNames& names, UploadFields& fields)
 {
-    ScreenToolkit::_hline(page, 20, 250, 891);
     const struct {
         const char* label;
         Entry* UploadFields::*field;
@@ -28,10 +27,11 @@ void place_upload_counters(QWidget* page, const UploadFieldNames& names, UploadF
     } counters[] = {{"Records Added", &UploadFields::added, names.added},
         {"Existing Records Skipped", &UploadFields::existing, names.existing},
         {"Invalid Records Skipped", &UploadFields::invalid, names.invalid}};
-    int y = 260;
+    int y = 140;
     for (const auto& counter : counters) {
-        ScreenToolkit::_field_label(page, QString::fromLatin1(counter.label), 20, y, 250);
-        fields.*counter.field = named(ScreenToolkit::_echo(page, 280, y, 100), counter.name);
-        y += 28;
+        ScreenToolkit::_field_label(page, QString::fromLatin1(counter.label), 540, y, 250);
+        fields.*counter.field = named(ScreenToolkit::_echo(page, 800, y, 90), counter.name);
+        y += 30;
     }
+    ScreenToolkit::_hline(page, 20, 250, 891);
 }

@@ -6,7 +6,7 @@
 
 // The fields both upload screens share, placed alike on each: Sponsor ID with the sponsor's
 // name echoed beside it, File Path and File Name under it, and the three counters below
-// the screen's button.
+// File Path, beside the screen's button.
 struct UploadFields {
     Entry* sponsor_id;
     Entry* sponsor_name;
@@ -31,12 +31,14 @@ struct UploadFieldNames {
 namespace upload_layout {
 inline constexpr int field_x = 180;
 inline constexpr int choice_y = 170;      // the member screen's Upload Type
-inline constexpr int button_y = 208;
+inline constexpr int button_y = 206;
 inline constexpr int button_w = 280;
-inline constexpr int instructions_y = 348;
+inline constexpr int instructions_y = 262;
+inline constexpr int instructions_h = 228;
 }
 
-// Places the key and file fields first and the counters below the button, in focus order;
-// the screen places its own drop-down and button between them.
+// Places the key and file fields, then the read-only counters in a column at the right and
+// the rule under which the instruction box stands; the screen places its own drop-down
+// and button between the two calls, so they follow File Name in the focus order.
 UploadFields place_upload_key_fields(QWidget* page, const UploadFieldNames& names);
 void place_upload_counters(QWidget* page, const UploadFieldNames& names, UploadFields& fields);

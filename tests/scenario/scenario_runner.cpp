@@ -524,8 +524,9 @@ private:
         if (auto failure = need_widget(step, 2, target))
             return failure;
         const QString seen = shown_text(target);
-        if (seen != step.arguments[1])
-            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(step.arguments[1]),
+        const QString wanted = with_folders(step.arguments[1]);
+        if (seen != wanted)
+            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(wanted),
                 step.arguments[0] + QLatin1Char(' ') + quoted(seen)};
         return std::nullopt;
     }
