@@ -26,42 +26,64 @@ std::string season_order_key(std::string_view season_id)
 
 namespace {
 
-// The comparison tuple of one record, built once per record rather than per comparison.
-std::vector<std::string> order_tuple(const Record& record, std::initializer_list<std::string_view> keys)
-{
-    std::vector<std::string> tuple;
-    tuple.reserve(keys.size());
-    for (std::string_view key : keys)
-        tuple.push_back(key == "seid" ? season_order_key(record.get(key)) : record.get(key));
-    return tuple;
-}
-
 template <typename Less>
 void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, Less less)
 {
-    std::vector<std::pair<std::vector<std::string>, std::size_t>> order;
-    order.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        order.emplace_back(order_tuple(records[i], keys), i);
-    std::stable_sort(order.begin(), order.end(),
-        [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    // The comparison tuples, built once rather than per comparison: row i of a flat table
+    // holds views of record i's values, the season ID's order key kept aside.
+    const std::size_t width = keys.size();
+    std::vector<std::string> season_keys;
+    season_keys.reserve(records.size() * width);
+    std::vector<std::string_view> tuples;
+    tuples.reserve(records.size() * width);
+    for (const Record& record : records) {
+        for (std::string_view key : keys) {
+            if (key == "seid") {
+                season_keys.push_back(season_order_key(record.get(key)));
+                tuples.push_back(season_keys.back());
+            } else {
+                tuples.push_back(record.get(key));
+            }
+        }
+    }
+    const auto before = [&](std::size_t a, std::size_t b) {
+        return less(tuples.begin() + std::ptrdiff_t(a * width), tuples.begin() + std::ptrdiff_t(b * width), width);
+    };
+    std::vector<std::size_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // A list already in order, as most are when saved, stays as it is.
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
+    std::stable_sort(order.begin(), order.end(), before);
     RecordList sorted;
     sorted.reserve(records.size());
-    for (const auto& entry : order)
-        sorted.push_back(std::move(records[entry.second]));
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(records[index]));
     records = std::move(sorted);
+}
+
+// Tuple a before tuple b, comparing their views in order.
+template <typename Iterator>
+bool tuple_before(Iterator a, Iterator b, std::size_t width)
+{
+    for (std::size_t i = 0; i < width; ++i, ++a, ++b) {
+        if (const int order = a->compare(*b); order != 0)
+            return order < 0;
+    }
+    return false;
 }
 
 }
 
 void sort_records(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](const auto& a, const auto& b) { return a < b; });
+    sort_by_tuples(records, keys, [](auto a, auto b, std::size_t width) { return tuple_before(a, b, width); });
 }
 
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](const auto& a, const auto& b) { return b < a; });
+    sort_by_tuples(records, keys, [](auto a, auto b, std::size_t width) { return tuple_before(b, a, width); });
 }
 
 void sort_administrators(RecordList& records) { sort_records(records, {"adad"}); }

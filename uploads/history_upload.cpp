@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -87,7 +88,7 @@ void MainApp::upload_participant_history()
         return;
     }
     const std::filesystem::path file = joined_upload_path(ui->uppfp->get(), ui->uppfn->get());
-    const std::optional<CsvTable> table = read_upload_file(*this, file, ui->uppfn, "upload_participant_history");
+    std::optional<CsvTable> table = read_upload_file(*this, file, ui->uppfn, "upload_participant_history");
     if (!table)
         return;
     // A file of rows without one group column would only count nothing.
@@ -99,10 +100,11 @@ void MainApp::upload_participant_history()
     }
     const QString participant_file = record_file("PR");
     RecordList participants = open_read_participant();
-    const UploadOutcome outcome = check_history_rows(table->rows, members, participants, upload_keys(*this, sponsor));
+    UploadOutcome outcome = check_history_rows(std::move(table->rows), members, participants, upload_keys(*this, sponsor));
     show_upload_notices(*this, outcome.notices);
     if (!outcome.added.empty()) {
-        participants.insert(participants.end(), outcome.added.begin(), outcome.added.end());
+        participants.insert(participants.end(), std::make_move_iterator(outcome.added.begin()),
+            std::make_move_iterator(outcome.added.end()));
         sort_participants(participants);
         save_list(participant_file, participants);
     }

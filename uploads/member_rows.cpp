@@ -74,33 +74,83 @@ private:
     UploadOutcome& outcome_;
 };
 
-// The three person checks of a 2nd or 3rd member; the phone's stored form replaces the cell.
-std::optional<RowEnd> check_further_person(RowChecks& checks, Record& row, const std::string& sort_name, char place)
+// Takes the cells of named columns out of rows that the upload owns. Rows read from one
+// file share their column layout, so each column's place in the last row is tried first.
+class ColumnPicker {
+public:
+    explicit ColumnPicker(std::vector<std::string_view> names) : names_(std::move(names)), places_(names_.size(), 0) {}
+
+    std::string take(Record& row, std::size_t column)
+    {
+        auto& fields = row.fields();
+        std::size_t& place = places_[column];
+        if (place >= fields.size() || fields[place].first != names_[column]) {
+            const auto found = std::find_if(
+                fields.begin(), fields.end(), [&](const Record::Field& field) { return field.first == names_[column]; });
+            if (found == fields.end())
+                return std::string();
+            place = std::size_t(found - fields.begin());
+        }
+        return std::move(fields[place].second);
+    }
+
+    const std::vector<std::string_view>& names() const { return names_; }
+
+private:
+    std::vector<std::string_view> names_;
+    std::vector<std::size_t> places_;
+};
+
+// The member record's keys taken from the row, in the record's order.
+enum AdultColumn { AD, SP, SN, NM1, PH1, EM1, NM2, PH2, EM2, NM3, PH3, EM3, AS, GC, ADULT_COLUMNS };
+const std::vector<std::string_view> adult_columns = {
+    "mfad", "mfsp", "mfsn", "mfnm1", "mfph1", "mfem1", "mfnm2", "mfph2", "mfem2", "mfnm3", "mfph3", "mfem3", "mfas", "mfgc"};
+
+// The member record a row would make: its cells under their keys, then "mfkd" and "mfdt".
+Record member_record(ColumnPicker& columns, Record& row, const UploadKeys& keys)
 {
-    const std::string digit(1, place);
-    const QString name = qt(row.get("mfnm" + digit));
-    const QString phone_cell = qt(row.get("mfph" + digit));
-    const QString email = qt(row.get("mfem" + digit));
-    if (phone_cell.size() > 2 || !email.isEmpty()) {
+    Record family;
+    family.fields().reserve(ADULT_COLUMNS + 2);
+    for (std::size_t column = 0; column < ADULT_COLUMNS; ++column)
+        family.fields().emplace_back(adult_columns[column], columns.take(row, column));
+    family.fields().emplace_back("mfkd", "No");
+    family.fields().emplace_back("mfdt", keys.today);
+    return family;
+}
+
+// The three person checks of one member; the phone's stored form replaces the cell. The
+// 2nd and 3rd names are required only when their phone or e-mail is given.
+std::optional<RowEnd> check_person(RowChecks& checks, Record& family, int place)
+{
+    auto& fields = family.fields();
+    const int first = NM1 + 3 * (place - 1);
+    const QString name = qt(fields[first].second);
+    const QString phone_cell = qt(fields[first + 1].second);
+    const QString email = qt(fields[first + 2].second);
+    if (place == 1) {
+        if (const auto problem = need_name_problem(name))
+            return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + name);
+    } else if (phone_cell.size() > 2 || !email.isEmpty()) {
         if (const auto problem = need_name_problem(name))
             return checks.refused(problem,
-                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(sort_name));
+                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(fields[SN].second));
     }
     const ConvertedField phone = convert_phone(phone_cell);
     if (!phone.ok)
         return checks.refused(phone.problem, QStringLiteral("Invalid phone %1").arg(place) + phone_cell);
-    row.set("mfph" + digit, phone.text.toStdString());
+    fields[first + 1].second = phone.text.toStdString();
     if (const auto problem = email_problem(email))
         return checks.refused(problem, QStringLiteral("Invalid Member %1 email, ").arg(place) + name);
     return std::nullopt;
 }
 
-RowEnd check_adult_row(RowChecks& checks, Record& row, const std::unordered_set<std::string>& existing,
+RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_set<std::string>& existing,
     std::string& previous_sort_name, const UploadKeys& keys)
 {
-    if (const auto end = checks.owner_mismatch(row.get("mfad"), row.get("mfsp"), keys))
+    const auto& cell = [&family](AdultColumn column) -> const std::string& { return family.fields()[column].second; };
+    if (const auto end = checks.owner_mismatch(cell(AD), cell(SP), keys))
         return *end;
-    const std::string sort_name = row.get("mfsn");
+    const std::string& sort_name = cell(SN);
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
     if (const auto problem = identifier_problem(qt(sort_name)))
@@ -111,43 +161,21 @@ RowEnd check_adult_row(RowChecks& checks, Record& row, const std::unordered_set<
         return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
     previous_sort_name = sort_name;
 
-    const QString name1 = qt(row.get("mfnm1"));
-    if (const auto problem = need_name_problem(name1))
-        return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + name1);
-    const QString phone1_cell = qt(row.get("mfph1"));
-    const ConvertedField phone1 = convert_phone(phone1_cell);
-    if (!phone1.ok)
-        return checks.refused(phone1.problem, QStringLiteral("Invalid phone 1") + phone1_cell);
-    row.set("mfph1", phone1.text.toStdString());
-    if (const auto problem = email_problem(qt(row.get("mfem1"))))
-        return checks.refused(problem, QStringLiteral("Invalid Member 1 email, ") + name1);
-    for (const char place : {'2', '3'})
-        if (const auto end = check_further_person(checks, row, sort_name, place))
+    for (const int place : {1, 2, 3})
+        if (const auto end = check_person(checks, family, place))
             return *end;
 
-    const std::string& status = row.get("mfas");
+    const std::string& status = cell(AS);
     if (status.empty())
         return checks.stop(QStringLiteral("Missing Member Status!"));
     if (!one_of(activity_values, status))
         return checks.process(QStringLiteral("Invalid Activity Status, ") + qt(status));
-    const std::string& grouping = row.get("mfgc");
+    const std::string& grouping = cell(GC);
     if (grouping.empty())
         return checks.stop(QStringLiteral("Missing Member Group Code!"));
     if (!one_of(grouping_values, grouping))
         return checks.process(QStringLiteral("Invalid Grouping Code, ") + qt(grouping));
     return RowEnd::Accepted;
-}
-
-Record member_record(const Record& row, const UploadKeys& keys)
-{
-    Record family;
-    family.fields().reserve(16);
-    for (const char* key : {"mfad", "mfsp", "mfsn", "mfnm1", "mfph1", "mfem1", "mfnm2", "mfph2", "mfem2", "mfnm3",
-             "mfph3", "mfem3", "mfas", "mfgc"})
-        family.fields().emplace_back(key, row.get(key));
-    family.fields().emplace_back("mfkd", "No");
-    family.fields().emplace_back("mfdt", keys.today);
-    return family;
 }
 
 RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
@@ -179,13 +207,15 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
     return RowEnd::Accepted;
 }
 
-Record kids_record(const Record& row, const UploadKeys& keys)
+const std::vector<std::string_view> kid_columns = {
+    "kdad", "kdsp", "kdsn", "kdnm1", "kdnm2", "kdnm3", "kdnm4", "kdnm5", "kdnm6", "kdnm7", "kdnm8"};
+
+Record kids_record(ColumnPicker& columns, Record& row, const UploadKeys& keys)
 {
     Record kids;
-    kids.fields().reserve(12);
-    for (const char* key : {"kdad", "kdsp", "kdsn", "kdnm1", "kdnm2", "kdnm3", "kdnm4", "kdnm5", "kdnm6", "kdnm7",
-             "kdnm8"})
-        kids.fields().emplace_back(key, row.get(key));
+    kids.fields().reserve(kid_columns.size() + 1);
+    for (std::size_t column = 0; column < kid_columns.size(); ++column)
+        kids.fields().emplace_back(kid_columns[column], columns.take(row, column));
     kids.fields().emplace_back("kddt", keys.today);
     return kids;
 }
@@ -217,11 +247,13 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
     const std::unordered_set<std::string> existing = sort_names_of(members, "mfsn");
     UploadOutcome outcome;
     RowChecks checks(outcome);
+    ColumnPicker columns(adult_columns);
     std::string previous_sort_name;
     for (Record& row : rows) {
-        const RowEnd end = check_adult_row(checks, row, existing, previous_sort_name, keys);
+        Record family = member_record(columns, row, keys);
+        const RowEnd end = check_adult_row(checks, family, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
-            outcome.added.push_back(member_record(row, keys));
+            outcome.added.push_back(std::move(family));
         if (!tally(outcome.counts, end))
             break;
     }
@@ -235,11 +267,12 @@ KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const Rec
     KidsOutcome outcome;
     outcome.members = members;
     RowChecks checks(outcome);
+    ColumnPicker columns(kid_columns);
     std::string previous_sort_name;
-    for (const Record& row : rows) {
+    for (Record& row : rows) {
         const RowEnd end = check_kid_row(checks, row, outcome.members, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
-            outcome.added.push_back(kids_record(row, keys));
+            outcome.added.push_back(kids_record(columns, row, keys));
         if (!tally(outcome.counts, end))
             break;
     }

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <iterator>
+
 namespace {
 constexpr int upload_member_screen = 7;
 }
@@ -52,7 +54,7 @@ void MainApp::upload_member_data()
         validation_focus(ui->upmfn);
         return;
     }
-    const std::optional<CsvTable> table = read_upload_file(*this, file, ui->upmfn, "upload_member_data");
+    std::optional<CsvTable> table = read_upload_file(*this, file, ui->upmfn, "upload_member_data");
     if (!table)
         return;
     const QString member_file = record_file("MF");
@@ -66,21 +68,23 @@ void MainApp::upload_member_data()
             return;
         }
         RecordList kids = open_read_kids();
-        KidsOutcome outcome = check_kid_rows(table->rows, members, kids, keys);
+        KidsOutcome outcome = check_kid_rows(std::move(table->rows), members, kids, keys);
         show_upload_notices(*this, outcome.notices);
         if (!outcome.added.empty()) {
-            kids.insert(kids.end(), outcome.added.begin(), outcome.added.end());
+            kids.insert(kids.end(), std::make_move_iterator(outcome.added.begin()),
+                std::make_move_iterator(outcome.added.end()));
             sort_kids(kids);
             save_list(record_file("KD"), kids);
             save_list(member_file, outcome.members);
         }
         counts = outcome.counts;
     } else {
-        UploadOutcome outcome = check_adult_rows(table->rows, members, keys);
+        UploadOutcome outcome = check_adult_rows(std::move(table->rows), members, keys);
         show_upload_notices(*this, outcome.notices);
         if (!outcome.added.empty()) {
             RecordList updated = members;
-            updated.insert(updated.end(), outcome.added.begin(), outcome.added.end());
+            updated.insert(updated.end(), std::make_move_iterator(outcome.added.begin()),
+                std::make_move_iterator(outcome.added.end()));
             sort_members(updated);
             save_list(member_file, updated);
         }
