@@ -3,20 +3,17 @@
 // the member list the upload makes. Both start from a missing member file, put back to
 // missing while the clock is stopped. Runs interleave at random and report medians.
 #include "app/MainApp.h"
-#include "app/recording_seams.h"
+#include "bench/support/bench_window.h"
+#include "bench/support/five_digits.h"
 #include "ui/Ui_MainWindow.h"
 #include "uploads/csv_table.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,13 +22,6 @@ namespace {
 
 constexpr int row_count = 5000;
 const QString member_file = QStringLiteral("MFadm01");
-
-std::string five_digits(int n)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%05d", n);
-    return text;
-}
 
 // Rows in an order the upload must sort; half the phones without hyphens, a quoted name
 // with a comma in every tenth row.
@@ -55,56 +45,33 @@ class UploadScreen {
 public:
     UploadScreen()
     {
-        app_ = std::make_unique<MainApp>(MainAppServices{dialogs_, shell_, clock_, random_,
-            program_dir_.path().toStdString(), documents_dir_.path().toStdString(), PasswordHasher::Cost::Minimum,
-            [] {}});
-        app_->show();
-        if (!QTest::qWaitForWindowExposed(app_.get()))
-            throw std::runtime_error("the window was not shown");
-        app_->save_list(QStringLiteral("admin"),
-            {Record{{"adad", "adm01"}, {"adpw", "Bench-Pw1"}, {"adnm", "Bench Admin"}, {"adph", ""}, {"adem", ""},
-                {"adtp", "Sponsor"}, {"addt", "2026-01-10"}}});
-        app_->ui->tb01->set(QStringLiteral("adm01"));
-        app_->ui->tb02->set(QStringLiteral("Bench-Pw1"));
-        app_->login();
-        if (app_->current_tab() != 1)
-            throw std::runtime_error("the login failed");
-        app_->save_list(QStringLiteral("SPadm01"),
-            {Record{{"spad", "adm01"}, {"spsp", "SP01"}, {"spnm", "First Church"}, {"spln", ""}, {"spph", ""},
-                {"spem", ""}, {"spdt", "2026-01-10"}}});
-        upload_file_ = app_->get_documents_dir() / "Velmora" / "Uploads" / "members.csv";
+        upload_file_ = app().get_documents_dir() / "Velmora" / "Uploads" / "members.csv";
         std::filesystem::create_directories(upload_file_.parent_path());
         std::ofstream(upload_file_, std::ios::binary) << generated_csv();
 
-        app_->show_upload_member_tab();
+        app().show_upload_member_tab();
         upload();
-        uploaded_ = app_->load_list(member_file);
+        uploaded_ = app().load_list(member_file);
         if (uploaded_.size() != row_count)
             throw std::runtime_error("the upload did not add every row");
         empty_member_file();
     }
 
-    MainApp& app() { return *app_; }
+    MainApp& app() { return window_.app(); }
     const std::filesystem::path& upload_file() const { return upload_file_; }
     const RecordList& uploaded() const { return uploaded_; }
 
     void upload()
     {
-        app_->ui->upmsp->set(QStringLiteral("SP01"));
-        app_->ui->upmfn->set(QStringLiteral("members.csv"));
-        app_->upload_member_data();
+        app().ui->upmsp->set(QStringLiteral("SP01"));
+        app().ui->upmfn->set(QStringLiteral("members.csv"));
+        app().upload_member_data();
     }
-    bool all_added() const { return app_->ui->upmec2->get() == QString::number(row_count) && dialogs_.boxes.empty(); }
-    void empty_member_file() { std::filesystem::remove(app_->get_data_path(member_file)); }
+    bool all_added() { return app().ui->upmec2->get() == QString::number(row_count) && window_.dialogs().boxes.empty(); }
+    void empty_member_file() { std::filesystem::remove(app().get_data_path(member_file)); }
 
 private:
-    RecordingDialogs dialogs_;
-    RecordingShell shell_;
-    FixedClock clock_{QDate(2026, 3, 15)};
-    std::mt19937_64 random_{20260315};
-    QTemporaryDir program_dir_;
-    QTemporaryDir documents_dir_;
-    std::unique_ptr<MainApp> app_;
+    BenchWindow window_;
     std::filesystem::path upload_file_;
     RecordList uploaded_;
 };
