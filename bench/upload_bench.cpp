@@ -1,12 +1,14 @@
 // The adults upload of 5,000 rows into an empty member file, run through the real MainApp
 // operation, beside its floor: the bare parse of the same CSV file plus one save_list of
 // the member list the upload makes. Both start from a missing member file, put back to
-// missing while the clock is stopped. Runs interleave at random and report medians.
+// missing while the clock is stopped. The row checks alone show what lies between the two.
+// Runs interleave at random and report medians.
 #include "app/MainApp.h"
 #include "bench/support/bench_window.h"
 #include "bench/support/five_digits.h"
 #include "ui/Ui_MainWindow.h"
 #include "uploads/csv_table.h"
+#include "uploads/member_rows.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -104,8 +106,24 @@ void BM_AdultsUpload(benchmark::State& state)
     }
 }
 
+// The part of the upload between the two: the rows' sort and checks and the records made.
+void BM_RowChecksOnly(benchmark::State& state)
+{
+    const CsvFile file = read_csv_file(screen().upload_file());
+    const UploadKeys keys{"adm01", "SP01", "2026-03-15"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordList rows = file.table.rows;
+        state.ResumeTiming();
+        const UploadOutcome outcome = check_adult_rows(std::move(rows), {}, keys);
+        if (outcome.counts.added != row_count)
+            state.SkipWithError("the checks did not accept every row");
+    }
+}
+
 BENCHMARK(BM_BareParseAndSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AdultsUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowChecksOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 
