@@ -26,8 +26,7 @@ std::string season_order_key(std::string_view season_id)
 
 namespace {
 
-template <typename Less>
-void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, Less less)
+void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
     // The comparison tuples, built once rather than per comparison: row i of a flat table
     // holds views of record i's values, the season ID's order key kept aside.
@@ -46,8 +45,25 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
             }
         }
     }
+    // A key on which every record agrees, such as the one administrator of a file, decides
+    // nothing and is left out of the comparisons.
+    std::vector<std::size_t> deciding;
+    for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t row = 1; row < records.size(); ++row) {
+            if (tuples[row * width + column] != tuples[column]) {
+                deciding.push_back(column);
+                break;
+            }
+        }
+    }
     const auto before = [&](std::size_t a, std::size_t b) {
-        return less(tuples.begin() + std::ptrdiff_t(a * width), tuples.begin() + std::ptrdiff_t(b * width), width);
+        if (descending)
+            std::swap(a, b);
+        for (const std::size_t column : deciding) {
+            if (const int order = tuples[a * width + column].compare(tuples[b * width + column]); order != 0)
+                return order < 0;
+        }
+        return false;
     };
     std::vector<std::size_t> order(records.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -63,27 +79,16 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
     records = std::move(sorted);
 }
 
-// Tuple a before tuple b, comparing their views in order.
-template <typename Iterator>
-bool tuple_before(Iterator a, Iterator b, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i, ++a, ++b) {
-        if (const int order = a->compare(*b); order != 0)
-            return order < 0;
-    }
-    return false;
-}
-
 }
 
 void sort_records(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](auto a, auto b, std::size_t width) { return tuple_before(a, b, width); });
+    sort_by_tuples(records, keys, false);
 }
 
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](auto a, auto b, std::size_t width) { return tuple_before(b, a, width); });
+    sort_by_tuples(records, keys, true);
 }
 
 void sort_administrators(RecordList& records) { sort_records(records, {"adad"}); }

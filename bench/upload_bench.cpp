@@ -109,11 +109,10 @@ void BM_AdultsUpload(benchmark::State& state)
 // The part of the upload between the two: the rows' sort and checks and the records made.
 void BM_RowChecksOnly(benchmark::State& state)
 {
-    const CsvFile file = read_csv_file(screen().upload_file());
     const UploadKeys keys{"adm01", "SP01", "2026-03-15"};
     for (auto _ : state) {
         state.PauseTiming();
-        RecordList rows = file.table.rows;
+        RecordList rows = read_csv_file(screen().upload_file()).table.rows;
         state.ResumeTiming();
         const UploadOutcome outcome = check_adult_rows(std::move(rows), {}, keys);
         if (outcome.counts.added != row_count)

@@ -27,7 +27,8 @@ struct RowCollector {
             have_header = true;
         } else {
             Record row;
-            row.fields().reserve(table.header.size());
+            // Room for the date and flag an upload adds when the row becomes its record.
+            row.fields().reserve(table.header.size() + 2);
             for (std::size_t column = 0; column < table.header.size(); ++column)
                 row.fields().emplace_back(table.header[column],
                     column < cells.size() ? trim_blanks(cells[column]) : std::string());

@@ -74,48 +74,41 @@ private:
     UploadOutcome& outcome_;
 };
 
-// Takes the cells of named columns out of rows that the upload owns. Rows read from one
-// file share their column layout, so each column's place in the last row is tried first.
-class ColumnPicker {
-public:
-    explicit ColumnPicker(std::vector<std::string_view> names) : names_(std::move(names)), places_(names_.size(), 0) {}
-
-    std::string take(Record& row, std::size_t column)
-    {
-        auto& fields = row.fields();
-        std::size_t& place = places_[column];
-        if (place >= fields.size() || fields[place].first != names_[column]) {
-            const auto found = std::find_if(
-                fields.begin(), fields.end(), [&](const Record::Field& field) { return field.first == names_[column]; });
-            if (found == fields.end())
-                return std::string();
-            place = std::size_t(found - fields.begin());
-        }
-        return std::move(fields[place].second);
+// Turns a row that the upload owns into a record with exactly these keys in this order,
+// in place: each key's cell moved to its place, an absent key added as empty, the other
+// columns dropped. A row whose columns stand in the record's order keeps every cell where
+// it is.
+void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
+{
+    auto& fields = row.fields();
+    for (std::size_t place = 0; place < keys.size(); ++place) {
+        if (place < fields.size() && fields[place].first == keys[place])
+            continue;
+        // The places before this one hold the keys before it, so a cell can only be further on.
+        const auto here = fields.begin() + std::ptrdiff_t(place);
+        const auto found = std::find_if(
+            here, fields.end(), [&](const Record::Field& field) { return field.first == keys[place]; });
+        if (found == fields.end())
+            fields.insert(here, Record::Field(std::string(keys[place]), std::string()));
+        else
+            std::iter_swap(here, found);
     }
-
-    const std::vector<std::string_view>& names() const { return names_; }
-
-private:
-    std::vector<std::string_view> names_;
-    std::vector<std::size_t> places_;
-};
+    fields.resize(keys.size());
+}
 
 // The member record's keys taken from the row, in the record's order.
 enum AdultColumn { AD, SP, SN, NM1, PH1, EM1, NM2, PH2, EM2, NM3, PH3, EM3, AS, GC, ADULT_COLUMNS };
 const std::vector<std::string_view> adult_columns = {
     "mfad", "mfsp", "mfsn", "mfnm1", "mfph1", "mfem1", "mfnm2", "mfph2", "mfem2", "mfnm3", "mfph3", "mfem3", "mfas", "mfgc"};
 
-// The member record a row would make: its cells under their keys, then "mfkd" and "mfdt".
-Record member_record(ColumnPicker& columns, Record& row, const UploadKeys& keys)
+// The member record a row would make, made of the row itself: its cells under their keys,
+// then "mfkd" and "mfdt".
+Record member_record(Record&& row, const UploadKeys& keys)
 {
-    Record family;
-    family.fields().reserve(ADULT_COLUMNS + 2);
-    for (std::size_t column = 0; column < ADULT_COLUMNS; ++column)
-        family.fields().emplace_back(adult_columns[column], columns.take(row, column));
-    family.fields().emplace_back("mfkd", "No");
-    family.fields().emplace_back("mfdt", keys.today);
-    return family;
+    arrange_fields(row, adult_columns);
+    row.fields().emplace_back("mfkd", "No");
+    row.fields().emplace_back("mfdt", keys.today);
+    return std::move(row);
 }
 
 // The three person checks of one member; the phone's stored form replaces the cell. The
@@ -210,14 +203,11 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
 const std::vector<std::string_view> kid_columns = {
     "kdad", "kdsp", "kdsn", "kdnm1", "kdnm2", "kdnm3", "kdnm4", "kdnm5", "kdnm6", "kdnm7", "kdnm8"};
 
-Record kids_record(ColumnPicker& columns, Record& row, const UploadKeys& keys)
+Record kids_record(Record&& row, const UploadKeys& keys)
 {
-    Record kids;
-    kids.fields().reserve(kid_columns.size() + 1);
-    for (std::size_t column = 0; column < kid_columns.size(); ++column)
-        kids.fields().emplace_back(kid_columns[column], columns.take(row, column));
-    kids.fields().emplace_back("kddt", keys.today);
-    return kids;
+    arrange_fields(row, kid_columns);
+    row.fields().emplace_back("kddt", keys.today);
+    return std::move(row);
 }
 
 // Tallies one row's end; answers whether the next row is taken.
@@ -247,10 +237,9 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
     const std::unordered_set<std::string> existing = sort_names_of(members, "mfsn");
     UploadOutcome outcome;
     RowChecks checks(outcome);
-    ColumnPicker columns(adult_columns);
     std::string previous_sort_name;
     for (Record& row : rows) {
-        Record family = member_record(columns, row, keys);
+        Record family = member_record(std::move(row), keys);
         const RowEnd end = check_adult_row(checks, family, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
             outcome.added.push_back(std::move(family));
@@ -267,12 +256,11 @@ KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const Rec
     KidsOutcome outcome;
     outcome.members = members;
     RowChecks checks(outcome);
-    ColumnPicker columns(kid_columns);
     std::string previous_sort_name;
     for (Record& row : rows) {
         const RowEnd end = check_kid_row(checks, row, outcome.members, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
-            outcome.added.push_back(kids_record(columns, row, keys));
+            outcome.added.push_back(kids_record(std::move(row), keys));
         if (!tally(outcome.counts, end))
             break;
     }
