@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "app/install_settings.h"
 #include "app/login_state.h"
 #include "app/password_hash.h"
 #include "app/record_store.h"
@@ -9,10 +10,13 @@
 
 #include <QMainWindow>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 class Ui_MainWindow;
@@ -22,6 +26,7 @@ class Entry;
 class PlainText;
 class QLabel;
 class QWidget;
+struct ReportKeys;
 
 // What the application object needs from the world; production and tests fill it
 // differently.
@@ -45,7 +50,9 @@ public:
     static constexpr const char* APP_NAME = "Velmora";
     static constexpr const char* APP_VERSION = "3.0";
 
-    explicit MainApp(MainAppServices services);
+    // A packaged program passes where its installation settings are; otherwise they are
+    // velmora-install.ini in the program's folder, as the setup script writes it.
+    explicit MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings = std::nullopt);
     ~MainApp() override;
 
     Ui_MainWindow* ui;
@@ -93,6 +100,9 @@ public:
     void set_readonly_entry(Entry* field, const QString& value);
     void _limit_text(PlainText* box, QLabel* counter, int maximum);
     void copy_entry(Entry* field);
+    // The error box for a failure that ended an operation started by a button or menu item
+    // (a record file that could not be read or written); the window stays as it was.
+    void show_operation_failure(const std::exception& failure);
 
     // Key lookups and focus-out handlers.
     QString echo_sponsor_name(const QString& sponsor_id);
@@ -164,6 +174,11 @@ public:
     bool val_member_data();
     bool val_kid_data();
 
+    // Assign Groups screen (13); its show_assign_participants_tab stands with screens 7 to 20.
+    void clear_assign_participants_screen();
+    void restore_assign_participants_context();
+    void assign_participants();
+
     // Member upload screen (7).
     void show_upload_member_tab(bool reset = true);
     void clear_upload_member_screen();
@@ -189,6 +204,60 @@ public:
     void show_participant_handouts_tab(bool reset = true);
     void show_season_signup_tab(bool reset = true);
     void show_email_participant_handouts_tab(bool reset = true);
+
+    // Report screens: the reset, clear and restore of their key block, the sponsor and
+    // season check, the print-or-view prompt and the report error box.
+    struct ReportSeason {
+        QString sponsor_id;
+        QString sponsor_name;
+        QString season_id;
+        QString season_name;
+    };
+    struct SeasonRecords {
+        std::string composition;
+        RecordList members;
+        RecordList kids;
+        RecordList participants;
+    };
+    void show_report_screen(int index, const ReportKeys& keys, bool reset, void (MainApp::*clear)(),
+        void (MainApp::*restore)());
+    void clear_report_keys(const ReportKeys& keys);
+    void restore_report_keys(const ReportKeys& keys);
+    void wire_report_keys(const ReportKeys& keys);
+    // The standard check; nothing after a failed one, whose message has been shown.
+    std::optional<ReportSeason> checked_report_season(const ReportKeys& keys);
+    // The season's composition and the member, kids and participant lists; nothing after an
+    // empty member or participant list, whose message has been shown.
+    std::optional<SeasonRecords> load_season_records(const ReportSeason& season);
+    void offer_report(const std::filesystem::path& file, const QString& question);
+    void show_report_error(const QString& title, const std::exception& failure);
+    // Runs a report operation; a failure inside it is shown in the report error box with the
+    // given title.
+    void run_guarded_report(const QString& title, const char* operation, const std::function<void()>& body);
+
+    // Participant name roster (14) and group roster (15).
+    void clear_participant_name_roster_screen();
+    void restore_participant_name_roster_context();
+    void print_participant_name_roster();
+    void clear_participant_group_roster_screen();
+    void restore_participant_group_roster_context();
+    void print_participant_group_roster();
+
+    // Handout texts (17), group handouts (18) and handout e-mails (20).
+    void clear_participant_handout_text_screen();
+    void restore_participant_handout_text_context();
+    void find_participant_handout_text();
+    void update_participant_handout_text();
+    void clear_participant_handouts_screen();
+    void restore_participant_handouts_context();
+    void print_participant_handouts();
+    void clear_email_participant_handouts_screen();
+    void restore_email_participant_handouts_context();
+    void email_participant_handouts();
+    void next_email_data();
+    void back_email_data();
+    // The attachment path's Copy: copy_entry, once the handout file is found still there.
+    void copy_handout_path(Entry* field);
 
     Dialogs& dialogs() { return services_.dialogs; }
     Clock& clock() { return services_.clock; }
@@ -225,6 +294,18 @@ private:
     void wire_kids_screen();
     void wire_upload_member_screen();
     void wire_upload_history_screen();
+    void wire_assign_screen();
+    void wire_participant_roster_screens();
+    void wire_handout_screens();
+    // Screen 17: both counters recounted from their boxes.
+    void count_handout_texts();
+    // Screen 18: the handout files of the season written, nothing after a failure, which
+    // has been shown; answers the number of groups.
+    std::optional<long long> write_group_handouts(const ReportKeys& keys);
+    // Screen 20: the entry at the current position shown, when the list holds one there.
+    void show_email_entry();
+    // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
+    void print_participant_roster(const ReportKeys& keys, bool by_group);
     void show_pending_screen(int index, BlueLabel* prompt);
     // Administrator, member and kids screens (2, 5, 6).
     // The password, name, phone and e-mail checks of Add and Update, in their order; Update
@@ -252,6 +333,9 @@ private:
     LoadResult load_records(const QString& base_name);
 
     MainAppServices services_;
+    std::optional<PackagedSettings> packaged_settings_;
+    // Set once the folder-access message has been shown and the program asked to close.
+    bool closing_ = false;
     PasswordHasher hasher_;
     RecordStore store_;
 };

@@ -4,10 +4,16 @@
 
 #include <fstream>
 
-InstallSettings read_install_settings(const std::filesystem::path& program_dir)
+const std::filesystem::path& PackagedSettings::file_in_use() const
+{
+    std::error_code ignored;
+    return std::filesystem::exists(user_file, ignored) ? user_file : system_file;
+}
+
+InstallSettings read_install_settings_file(const std::filesystem::path& file)
 {
     InstallSettings settings;
-    std::ifstream in(program_dir / INSTALL_SETTINGS_FILE);
+    std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
         const std::string text = clean(line);
@@ -26,4 +32,9 @@ InstallSettings read_install_settings(const std::filesystem::path& program_dir)
             settings.newuser_password = std::move(value);
     }
     return settings;
+}
+
+InstallSettings read_install_settings(const std::filesystem::path& program_dir)
+{
+    return read_install_settings_file(program_dir / INSTALL_SETTINGS_FILE);
 }

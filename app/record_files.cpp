@@ -4,10 +4,6 @@
 
 #include <QStringList>
 
-namespace {
-QString path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
-}
-
 std::filesystem::path MainApp::get_documents_dir() { return store_.documents_dir(); }
 
 std::filesystem::path MainApp::get_data_dir() { return store_.data_dir(); }
@@ -21,6 +17,7 @@ auto MainApp::with_folder_access(StoreStep step)
         return step();
     } catch (const FolderAccessFailure& failure) {
         show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
+        closing_ = true;
         services_.close_program();
         throw;
     }

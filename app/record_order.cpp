@@ -7,21 +7,7 @@
 
 std::string season_order_key(std::string_view season_id)
 {
-    std::string text = clean(season_id);
-    std::string_view digits = text;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    const bool all_digits = !digits.empty()
-        && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!all_digits)
-        return "0";
-    const auto first = digits.find_first_not_of('0');
-    if (first == std::string_view::npos)
-        return "0";
-    return (negative ? "-" : "") + std::string(digits.substr(first));
+    return whole_number_text(season_id).value_or("0");
 }
 
 namespace {

@@ -1,11 +1,11 @@
 #include "app/record_store.h"
 
 #include "app/record_json.h"
+#include "app/temporary_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,11 +17,6 @@ namespace {
 
 // The program's folder under Documents carries the program's name.
 constexpr const char* program_folder = "Velmora";
-
-std::string reason(int error_number)
-{
-    return std::generic_category().message(error_number);
-}
 
 std::string file_name_of(const fs::path& file)
 {
@@ -59,99 +54,6 @@ public:
 private:
     int fd_;
 };
-
-// A uniquely named file beside the record file that becomes the record file by a rename;
-// removed again unless that rename took place.
-class TemporaryFile {
-public:
-    TemporaryFile(const fs::path& folder, const std::string& file_name) : file_name_(file_name)
-    {
-        const std::string suffix = ".tmp";
-        std::string pattern = (folder / ("." + file_name + ".XXXXXX" + suffix)).string();
-        fd_ = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-        if (fd_ < 0)
-            fail("cannot create a temporary file", errno);
-        path_ = pattern;
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-
-    // Appends a piece of the text and starts writing it to the disk at once, so that little
-    // is left to wait for when the file is forced to the disk. A failure is kept for
-    // finish(), and nothing more is written.
-    void write(std::string_view piece)
-    {
-        const off_t start = written_;
-        while (!piece.empty() && write_error_ == 0) {
-            const ssize_t written = ::write(fd_, piece.data(), piece.size());
-            if (written < 0) {
-                if (errno != EINTR)
-                    write_error_ = errno;
-                continue;
-            }
-            piece.remove_prefix(static_cast<std::size_t>(written));
-            written_ += written;
-        }
-        if (written_ > start)
-            ::sync_file_range(fd_, start, written_ - start, SYNC_FILE_RANGE_WRITE);
-    }
-
-    // Forces the file to the disk and closes it; returns the stat of the finished file.
-    struct stat finish()
-    {
-        if (write_error_ != 0)
-            fail("cannot write", write_error_);
-        if (::fsync(fd_) != 0)
-            fail("cannot force the file to the disk", errno);
-        struct stat finished {};
-        if (::fstat(fd_, &finished) != 0)
-            fail("cannot write", errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            fail("cannot write", errno);
-        return finished;
-    }
-
-    // Renames over the target in one step; returns the error number or 0.
-    int rename_over(const fs::path& target)
-    {
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            return errno;
-        path_.clear();
-        return 0;
-    }
-
-private:
-    [[noreturn]] void fail(const std::string& what, int error_number) const
-    {
-        throw StoreFailure(file_name_ + ": " + what + ": " + reason(error_number));
-    }
-
-    std::string file_name_;
-    std::string path_;
-    int fd_ = -1;
-    off_t written_ = 0;
-    int write_error_ = 0;
-};
-
-// Makes the rename itself durable. The record file is already complete on the disk, so a
-// folder that cannot be synced does not undo the save.
-void sync_folder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 std::string local_time_stamp()
 {
@@ -232,7 +134,7 @@ Stamp stamp_from(const struct stat& status)
 std::optional<RecordStore::FileText> RecordStore::read_file(const fs::path& file)
 {
     const auto fail = [&](int error_number) -> StoreFailure {
-        return StoreFailure(file_name_of(file) + ": " + reason(error_number));
+        return StoreFailure(file_name_of(file) + ": " + error_reason(error_number));
     };
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
@@ -300,7 +202,7 @@ std::optional<fs::path> RecordStore::set_aside_if_damaged(const fs::path& file) 
     if (::stat(file.c_str(), &status) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
-        throw StoreFailure(file_name_of(file) + ": " + reason(errno));
+        throw StoreFailure(file_name_of(file) + ": " + error_reason(errno));
     }
     if (!S_ISREG(status.st_mode))
         throw StoreFailure(file_name_of(file) + " is not a file; it is left as it is");
@@ -311,7 +213,7 @@ std::optional<fs::path> RecordStore::set_aside_if_damaged(const fs::path& file) 
         return std::nullopt;
     fs::path aside = free_damaged_name(file, time_stamp_());
     if (::rename(file.c_str(), aside.c_str()) != 0)
-        throw StoreFailure(file_name_of(file) + ": cannot set the damaged file aside: " + reason(errno));
+        throw StoreFailure(file_name_of(file) + ": cannot set the damaged file aside: " + error_reason(errno));
     return aside;
 }
 
@@ -332,7 +234,7 @@ SaveResult RecordStore::save(std::string_view base_name, const RecordList& recor
     if (const int error = temporary.rename_over(file)) {
         if (result.damaged_copy)
             ::rename(result.damaged_copy->c_str(), file.c_str());
-        throw StoreFailure(file_name + ": cannot replace the file: " + reason(error));
+        throw StoreFailure(file_name + ": cannot replace the file: " + error_reason(error));
     }
     sync_folder(file.parent_path());
     known_good_[file] = stamp_from<FileStamp>(written);

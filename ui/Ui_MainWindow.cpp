@@ -55,19 +55,41 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab6_kids(new_page(6));
     for (int index = 7; index < SCREEN_COUNT; ++index) {
         QWidget* page = new_page(index);
-        if (index == 7)
+        switch (index) {
+        case 7:
             _build_tab7_upload_member(page);
-        else if (index == 11)
+            break;
+        case 11:
             _build_tab11_upload_history(page);
-        else
+            break;
+        case 13:
+            _build_tab13_assign(page);
+            break;
+        case 14:
+            _build_tab14_name_roster(page);
+            break;
+        case 15:
+            _build_tab15_group_roster(page);
+            break;
+        case 17:
+            _build_tab17_handout_text(page);
+            break;
+        case 18:
+            _build_tab18_handouts(page);
+            break;
+        case 20:
+            _build_tab20_email(page);
+            break;
+        default:
             build_pending_screen(page, index);
+        }
     }
     tabWidget->setCurrentIndex(0);
 }
 
 void Ui_MainWindow::build_frame()
 {
-    window->setFixedSize(929, 614);
+    window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     set_background(window, BG_MAIN);
 
     auto* central = new QWidget(window);
@@ -120,12 +142,17 @@ void Ui_MainWindow::build_menu_bar()
 
 void Ui_MainWindow::setVisible_menubar(bool visible)
 {
+    // The window grows by the menu bar's height while it shows, so the area below it keeps
+    // its size and nothing on it moves.
     if (visible) {
         if (window->menuWidget() != menubar)
             window->setMenuBar(menubar);
         menubar->show();
+        const int bar_height = menubar->heightForWidth(WINDOW_WIDTH);
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT + (bar_height > 0 ? bar_height : menubar->sizeHint().height()));
     } else if (window->menuWidget() == menubar) {
         menubar->hide();
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     }
 }
 

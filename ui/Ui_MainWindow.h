@@ -17,6 +17,9 @@ class MainApp;
 class Ui_MainWindow : public ScreenToolkit {
 public:
     static constexpr int SCREEN_COUNT = 21;
+    // The window's area below the menu bar.
+    static constexpr int WINDOW_WIDTH = 929;
+    static constexpr int WINDOW_HEIGHT = 614;
     static constexpr int PAGE_TOP = 70;
     static constexpr int PAGE_WIDTH = 931;
     static constexpr int PAGE_HEIGHT = 501;
@@ -100,11 +103,46 @@ public:
     Button* pruplb1 = nullptr;
     Entry *uppec2 = nullptr, *uppec4 = nullptr, *uppec3 = nullptr;
 
+    // Screen 13, group assignment.
+    BlueLabel* aslbl01 = nullptr;
+    Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
+          *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
+    Button* prasgb1 = nullptr;
+    PlainText* asadvice = nullptr;
+
     // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr,
-              *rzlbl01 = nullptr, *aslbl01 = nullptr, *nmplbl01 = nullptr, *gpplbl01 = nullptr,
-              *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
-              *emllbl01 = nullptr;
+    BlueLabel *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *rzlbl01 = nullptr, *tgplbl01 = nullptr,
+              *suplbl01 = nullptr;
+
+    // Screen 14, participant roster by name.
+    BlueLabel* nmplbl01 = nullptr;
+    Entry *nmpsp = nullptr, *nmpec1 = nullptr, *nmpse = nullptr, *nmpec2 = nullptr;
+    Button* pnmrb1 = nullptr;
+
+    // Screen 15, participant roster by group.
+    BlueLabel* gpplbl01 = nullptr;
+    Entry *gppsp = nullptr, *gppec1 = nullptr, *gppse = nullptr, *gppec2 = nullptr;
+    Button* pgprb1 = nullptr;
+
+    // Screen 17, handout texts.
+    BlueLabel* htplbl01 = nullptr;
+    Entry *htpsp = nullptr, *htpec1 = nullptr, *htpse = nullptr, *htpec2 = nullptr;
+    PlainText *htpgp = nullptr, *htpin = nullptr;
+    QLabel *htpgp_count = nullptr, *htpin_count = nullptr;
+    Button *htfndtb = nullptr, *htupdtb = nullptr;
+
+    // Screen 18, group handouts.
+    BlueLabel* phplbl01 = nullptr;
+    Entry *phpsp = nullptr, *phpec1 = nullptr, *phpse = nullptr, *phpec2 = nullptr;
+    Button* phpb1 = nullptr;
+
+    // Screen 20, handout e-mails.
+    BlueLabel *emllbl01 = nullptr, *SnAdl01_11 = nullptr;
+    Entry *emlsp = nullptr, *emlec1 = nullptr, *emlse = nullptr, *emlec2 = nullptr;
+    Entry *emltot = nullptr, *emlcur = nullptr;
+    Entry *emladdr = nullptr, *emlsubject = nullptr, *emlbody = nullptr, *emlhopath = nullptr;
+    Button *empb1 = nullptr, *emcpadb = nullptr, *emcpsjb = nullptr, *emcpbdb = nullptr, *emcpatb = nullptr;
+    Button *emnxtb = nullptr, *embckb = nullptr;
 
     // The places of the maintenance buttons, the same on every maintenance screen.
     static constexpr int BUTTON_ROW_Y = 455;
@@ -138,6 +176,12 @@ private:
     void _build_tab6_kids(QWidget* page);
     void _build_tab7_upload_member(QWidget* page);
     void _build_tab11_upload_history(QWidget* page);
+    void _build_tab13_assign(QWidget* page);
+    void _build_tab14_name_roster(QWidget* page);
+    void _build_tab15_group_roster(QWidget* page);
+    void _build_tab17_handout_text(QWidget* page);
+    void _build_tab18_handouts(QWidget* page);
+    void _build_tab20_email(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };
 

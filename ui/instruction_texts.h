@@ -15,3 +15,4 @@ extern const char* const TXT_MEMBER;
 extern const char* const TXT_KIDS;
 extern const char* const TXT_UPLOAD_MEMBER;
 extern const char* const TXT_UPLOAD_HISTORY;
+extern const char* const TXT_ASSIGN;

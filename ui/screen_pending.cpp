@@ -15,28 +15,23 @@ struct PendingScreen {
 
 const char* const sponsor_and_season = "Enter Sponsor & Season IDs";
 
-// The screens still to come among 7 to 20; each carries its title and prompt label.
+// The screens from 7 on that have no fields yet; each carries its title and prompt label.
 const PendingScreen pending_screens[] = {
     {8, "Print Member Roster", &Ui_MainWindow::prml01, "prml01", "Enter Sponsor ID and Options"},
     {9, "Participant Entry", &Ui_MainWindow::prlbl01, "prlbl01", "Enter Participant Data"},
     {10, "Create Dinner Group Season Participants", &Ui_MainWindow::crplbl01, "crplbl01", sponsor_and_season},
     {12, "Randomize Dinner Group Participants", &Ui_MainWindow::rzlbl01, "rzlbl01", sponsor_and_season},
-    {13, "Assign Participant Dinner Groups", &Ui_MainWindow::aslbl01, "aslbl01", sponsor_and_season},
-    {14, "Print Participant Dinner Group Roster by Name", &Ui_MainWindow::nmplbl01, "nmplbl01", sponsor_and_season},
-    {15, "Print Participant Dinner Group Roster by Group", &Ui_MainWindow::gpplbl01, "gpplbl01", sponsor_and_season},
     {16, "Print Participant Name Tags", &Ui_MainWindow::tgplbl01, "tgplbl01", sponsor_and_season},
-    {17, "Participant Handout Text Entry", &Ui_MainWindow::htplbl01, "htplbl01", sponsor_and_season},
-    {18, "Print Participant Handouts", &Ui_MainWindow::phplbl01, "phplbl01", sponsor_and_season},
     {19, "Print Participant Sign-Up Sheet", &Ui_MainWindow::suplbl01, "suplbl01", sponsor_and_season},
-    {20, "Email Participant Handouts", &Ui_MainWindow::emllbl01, "emllbl01", sponsor_and_season},
 };
 
 }
 
 void Ui_MainWindow::build_pending_screen(QWidget* page, int index)
 {
-    const PendingScreen& screen = *std::find_if(std::begin(pending_screens), std::end(pending_screens),
-        [index](const PendingScreen& pending) { return pending.index == index; });
+    const PendingScreen& screen =
+        *std::find_if(std::begin(pending_screens), std::end(pending_screens),
+            [index](const PendingScreen& pending) { return pending.index == index; });
     _title(page, QString::fromLatin1(screen.title), 20, 8, 891, 30);
     this->*(screen.prompt) = named(_blue(page, QString::fromLatin1(screen.prompt_text), 20, 45, 500, 24),
         screen.prompt_name);

@@ -26,6 +26,9 @@ TEST(SeasonOrderKey, ReadsTheSeasonIdAsAWholeNumber)
     EXPECT_EQ(season_order_key("000"), "0");
     EXPECT_EQ(season_order_key(""), "0");
     EXPECT_EQ(season_order_key("abc"), "0");
+    // Digits the digits check accepts are read as those digits.
+    EXPECT_EQ(season_order_key("\uFF11\uFF10"), "10");
+    EXPECT_EQ(season_order_key("\uFF10\uFF19"), "9");
 }
 
 TEST(SortRecords, ComparesTextByteByByte)
@@ -56,6 +59,15 @@ TEST(SortRecords, SeasonIdsCompareAsTheirNumbersWrittenAsText)
         {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "8"}}};
     sort_seasons(records);
     EXPECT_EQ(column(records, "seid"), (std::vector<std::string>{"10", "007", "8", "9"}));
+}
+
+TEST(SortRecords, FullWidthSeasonIdsSortAsTheirNumbers)
+{
+    RecordList records = {{{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "\uFF19"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "\uFF11\uFF10"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "8"}}};
+    sort_seasons(records);
+    EXPECT_EQ(column(records, "seid"), (std::vector<std::string>{"\uFF11\uFF10", "8", "\uFF19"}));
 }
 
 TEST(SortRecords, KeepsTheOrderOfEqualKeys)

@@ -1,0 +1,37 @@
+#include "ui/report_texts.h"
+
+const char* const TXT_NAME_ROSTER =
+    "Print Participant Dinner Group Roster by Name Instructions\n"
+    "\n"
+    "   This roster lists every participant family of the season in family sort-name order: "
+    "each family's adults with their e-mail and phone, the family's groups in the four prior "
+    "seasons and its group in this season, and, in seasons whose group composition includes "
+    "kids, the family's kids. A blank line follows each family. Take it to the kickoff "
+    "meeting to tell each family which dinner group it belongs to.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID and press the Print button. Families that have "
+    "no group yet are listed too, with an empty Season_Group column; youth families show "
+    "their grouping code in place of the e-mail.\n"
+    "\n"
+    "   [b]Print or view:[/b] when the roster is ready you are asked whether to print it; "
+    "answer No to be offered the PDF file viewer instead. The file Participant_Name_Roster.pdf "
+    "stays in your Documents folder under Velmora, Reports and your administrator ID, and "
+    "each new roster replaces it.";
+
+const char* const TXT_GROUP_ROSTER =
+    "Print Participant Dinner Group Roster by Group Instructions\n"
+    "\n"
+    "   This roster lists the participants of the season group by group, smallest group "
+    "number first and by family sort name within a group: each family's adults with their "
+    "e-mail and phone, the family's groups in the four prior seasons and its group in this "
+    "season, and, in seasons whose group composition includes kids, the family's kids. A "
+    "blank line separates one group from the next. Print it after Assign Groups to review "
+    "the groups.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID and press the Print button. Only participants "
+    "with a group are listed; the roster by name shows the others.\n"
+    "\n"
+    "   [b]Print or view:[/b] when the roster is ready you are asked whether to print it; "
+    "answer No to be offered the PDF file viewer instead. The file Participant_Group_Roster.pdf "
+    "stays in your Documents folder under Velmora, Reports and your administrator ID, and "
+    "each new roster replaces it.";
