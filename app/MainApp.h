@@ -202,10 +202,20 @@ public:
     void restore_randomize_participants_context();
     void randomize_participants();
 
-    // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
+    // Member upload screen (7).
     void show_upload_member_tab(bool reset = true);
-    void show_member_roster_tab(bool reset = true);
+    void clear_upload_member_screen();
+    void restore_upload_member_context();
+    void upload_member_data();
+
+    // Participant history upload screen (11).
     void show_upload_participant_history_tab(bool reset = true);
+    void clear_upload_participant_history_screen();
+    void restore_upload_participant_history_context();
+    void upload_participant_history();
+
+    // The screen resets of the report and assignment screens (8, 13 to 20).
+    void show_member_roster_tab(bool reset = true);
     void show_assign_participants_tab(bool reset = true);
     void show_participant_name_roster_tab(bool reset = true);
     void show_participant_group_roster_tab(bool reset = true);
@@ -320,6 +330,8 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_upload_member_screen();
+    void wire_upload_history_screen();
     void wire_assign_screen();
     void wire_participant_roster_screens();
     void wire_handout_screens();
@@ -335,7 +347,6 @@ private:
     void wire_name_tags_screen();
     // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
     void print_participant_roster(const ReportKeys& keys, bool by_group);
-    void show_pending_screen(int index, BlueLabel* prompt);
     // Administrator, member and kids screens (2, 5, 6).
     // The password, name, phone and e-mail checks of Add and Update, in their order; Update
     // follows a refused e-mail with a second box.

@@ -32,13 +32,16 @@ QString decimal_digits(const QString& value)
 // Rewrites the digits as groups joined by hyphens, e.g. 3-3-4 for a phone.
 QString hyphenated(const QString& digits, std::initializer_list<int> group_sizes)
 {
-    QStringList groups;
+    QString text;
+    text.reserve(digits.size() + qsizetype(group_sizes.size()));
     int start = 0;
     for (const int size : group_sizes) {
-        groups << digits.mid(start, size);
+        if (start > 0)
+            text += QLatin1Char('-');
+        text += QStringView(digits).mid(start, size);
         start += size;
     }
-    return groups.join(QLatin1Char('-'));
+    return text;
 }
 
 QString without_generation_suffix(const QString& name)
@@ -91,7 +94,8 @@ std::optional<QString> name_digits_problem(const QString& value)
 {
     if (value.isEmpty())
         return QStringLiteral("Cannot be blank!");
-    if (!decimal_digits(without_generation_suffix(value)).isEmpty())
+    // Only a name holding digits needs its suffix looked at.
+    if (!decimal_digits(value).isEmpty() && !decimal_digits(without_generation_suffix(value)).isEmpty())
         return QStringLiteral("Digits are not allowed in a name except valid suffixes.");
     return std::nullopt;
 }
@@ -121,9 +125,24 @@ std::optional<QString> digits_or_blank_problem(const QString& value)
 
 std::optional<QString> email_problem(const QString& value)
 {
-    static const QRegularExpression address(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"([A-Za-z0-9_.+-]+@[A-Za-z0-9-]+\.[A-Za-z0-9.-]+)")));
-    if (value.isEmpty() || address.match(value).hasMatch())
+    // The form [A-Za-z0-9_.+-]+ @ [A-Za-z0-9-]+ . [A-Za-z0-9.-]+, read left to right: the
+    // domain's first part holds no dot, so the first dot after the @ ends it.
+    const auto letter_or_digit = [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    };
+    const auto all_of_form = [&](QStringView part, QLatin1String others) {
+        return !part.isEmpty()
+            && std::all_of(part.begin(), part.end(), [&](QChar c) { return letter_or_digit(c) || others.contains(c); });
+    };
+    if (value.isEmpty())
+        return std::nullopt;
+    const qsizetype at = value.indexOf(QLatin1Char('@'));
+    const qsizetype dot = at < 0 ? -1 : value.indexOf(QLatin1Char('.'), at + 1);
+    const QStringView text(value);
+    if (at >= 0 && dot >= 0 && all_of_form(text.left(at), QLatin1String("_.+-"))
+        && all_of_form(text.mid(at + 1, dot - at - 1), QLatin1String("-"))
+        && all_of_form(text.mid(dot + 1), QLatin1String(".-")))
         return std::nullopt;
     return QStringLiteral("Need valid email, or leave blank!");
 }
@@ -132,9 +151,9 @@ ConvertedField convert_phone(const QString& value)
 {
     if (value.isEmpty())
         return {true, QString(), std::nullopt};
-    static const QRegularExpression digits_and_dashes(
-        QRegularExpression::anchoredPattern(QStringLiteral("[0-9-]+")));
-    if (!digits_and_dashes.match(value).hasMatch())
+    const bool digits_and_dashes = std::all_of(value.begin(), value.end(),
+        [](QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-'); });
+    if (!digits_and_dashes)
         return refused(value, QStringLiteral("Phone number may contain only digits and dashes!"));
     const QString digits = QString(value).remove(QLatin1Char('-'));
     if (digits.size() != 10)

@@ -95,6 +95,8 @@ void MainApp::connect_operations()
     wire_season_screen();
     wire_member_screen();
     wire_kids_screen();
+    wire_upload_member_screen();
+    wire_upload_history_screen();
     wire_assign_screen();
     wire_participant_roster_screens();
     wire_handout_screens();

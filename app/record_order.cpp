@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -27,38 +26,55 @@ int compare_keys(const Record& a, const Record& b, std::initializer_list<std::st
     return 0;
 }
 
-// A list already in order, the usual case since every writer keeps its file sorted, is left
-// as it is after one pass. Otherwise the compared values are copied side by side into one
-// block, so the sort's comparisons read neighbouring memory rather than every record's own.
 void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
-    const auto out_of_order = [&](const Record& a, const Record& b) {
-        const int order = compare_keys(a, b, keys);
-        return descending ? order < 0 : order > 0;
-    };
-    if (std::adjacent_find(records.begin(), records.end(), out_of_order) == records.end())
-        return;
+    // The comparison tuples, built once rather than per comparison: row i of a flat table
+    // holds views of record i's values, the season ID's order key kept aside.
     const std::size_t width = keys.size();
-    std::vector<std::string> values;
-    values.reserve(records.size() * width);
-    for (const Record& record : records)
-        for (std::string_view key : keys)
-            values.push_back(key == "seid" ? season_order_key(record.get(key)) : record.get(key));
-    // Field by field, each as text byte by byte.
+    std::vector<std::string> season_keys;
+    season_keys.reserve(records.size() * width);
+    std::vector<std::string_view> tuples;
+    tuples.reserve(records.size() * width);
+    for (const Record& record : records) {
+        for (std::string_view key : keys) {
+            if (key == "seid") {
+                season_keys.push_back(season_order_key(record.get(key)));
+                tuples.push_back(season_keys.back());
+            } else {
+                tuples.push_back(record.get(key));
+            }
+        }
+    }
+    // A key on which every record agrees, such as the one administrator of a file, decides
+    // nothing and is left out of the comparisons.
+    std::vector<std::size_t> deciding;
+    for (std::size_t column = 0; column < width; ++column) {
+        for (std::size_t row = 1; row < records.size(); ++row) {
+            if (tuples[row * width + column] != tuples[column]) {
+                deciding.push_back(column);
+                break;
+            }
+        }
+    }
     const auto before = [&](std::size_t a, std::size_t b) {
-        for (std::size_t field = 0; field < width; ++field) {
-            const int order = values[a * width + field].compare(values[b * width + field]);
-            if (order != 0)
-                return descending ? order > 0 : order < 0;
+        if (descending)
+            std::swap(a, b);
+        for (const std::size_t column : deciding) {
+            if (const int order = tuples[a * width + column].compare(tuples[b * width + column]); order != 0)
+                return order < 0;
         }
         return false;
     };
     std::vector<std::size_t> order(records.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // A list already in order, as most are when saved, stays as it is.
+    if (std::is_sorted(order.begin(), order.end(), before))
+        return;
     std::stable_sort(order.begin(), order.end(), before);
     RecordList sorted;
     sorted.reserve(records.size());
-    for (std::size_t index : order)
+    for (const std::size_t index : order)
         sorted.push_back(std::move(records[index]));
     records = std::move(sorted);
 }

@@ -6,12 +6,12 @@
 #include "app/MainApp.h"
 #include "app/text.h"
 #include "bench/support/logged_in_window.h"
+#include "bench/support/five_digits.h"
 #include "ui/Ui_MainWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -19,13 +19,6 @@ namespace {
 
 constexpr int family_count = 5000;
 const QString member_file = QStringLiteral("MFadm01");
-
-std::string five_digits(int n)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%05d", n);
-    return text;
-}
 
 // Families Family00000 ... in file order, the last one Zimmer, so a Find by the prefix "Zim"
 // passes every other family first.
@@ -65,9 +58,10 @@ public:
     // Every operation must end as the screen's user would see it succeed.
     void expect_last_box(const char* text, benchmark::State& state)
     {
-        if (dialogs().boxes.empty() || dialogs().boxes.back().text != QString::fromLatin1(text))
+        auto& boxes = dialogs().boxes;
+        if (boxes.empty() || boxes.back().text != QString::fromLatin1(text))
             state.SkipWithError((std::string("expected the box ") + text).c_str());
-        dialogs().boxes.clear();
+        boxes.clear();
     }
 
 private:

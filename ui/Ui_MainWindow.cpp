@@ -53,49 +53,20 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab4_season(new_page(4));
     _build_tab5_member(new_page(5));
     _build_tab6_kids(new_page(6));
-    for (int index = 7; index < SCREEN_COUNT; ++index) {
-        QWidget* page = new_page(index);
-        switch (index) {
-        case 8:
-            _build_tab8_member_roster(page);
-            break;
-        case 9:
-            _build_tab9_participant(page);
-            break;
-        case 10:
-            _build_tab10_create_participants(page);
-            break;
-        case 12:
-            _build_tab12_randomize(page);
-            break;
-        case 13:
-            _build_tab13_assign(page);
-            break;
-        case 14:
-            _build_tab14_name_roster(page);
-            break;
-        case 15:
-            _build_tab15_group_roster(page);
-            break;
-        case 16:
-            _build_tab16_name_tags(page);
-            break;
-        case 17:
-            _build_tab17_handout_text(page);
-            break;
-        case 18:
-            _build_tab18_handouts(page);
-            break;
-        case 19:
-            _build_tab19_season_signup(page);
-            break;
-        case 20:
-            _build_tab20_email(page);
-            break;
-        default:
-            build_pending_screen(page, index);
-        }
-    }
+    _build_tab7_upload_member(new_page(7));
+    _build_tab8_member_roster(new_page(8));
+    _build_tab9_participant(new_page(9));
+    _build_tab10_create_participants(new_page(10));
+    _build_tab11_upload_history(new_page(11));
+    _build_tab12_randomize(new_page(12));
+    _build_tab13_assign(new_page(13));
+    _build_tab14_name_roster(new_page(14));
+    _build_tab15_group_roster(new_page(15));
+    _build_tab16_name_tags(new_page(16));
+    _build_tab17_handout_text(new_page(17));
+    _build_tab18_handouts(new_page(18));
+    _build_tab19_season_signup(new_page(19));
+    _build_tab20_email(new_page(20));
     tabWidget->setCurrentIndex(0);
 }
 

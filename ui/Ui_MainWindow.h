@@ -90,6 +90,19 @@ public:
     Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
            *kddelb = nullptr;
 
+    // Screen 7, member upload.
+    BlueLabel* upml01 = nullptr;
+    Entry *upmsp = nullptr, *upmec1 = nullptr, *upmfp = nullptr, *upmfn = nullptr;
+    Combobox* upmcb1 = nullptr;
+    Button* upload01 = nullptr;
+    Entry *upmec2 = nullptr, *upmec4 = nullptr, *upmec3 = nullptr;
+
+    // Screen 11, participant history upload.
+    BlueLabel* uppl01 = nullptr;
+    Entry *uppsp = nullptr, *uppec1 = nullptr, *uppfp = nullptr, *uppfn = nullptr;
+    Button* pruplb1 = nullptr;
+    Entry *uppec2 = nullptr, *uppec4 = nullptr, *uppec3 = nullptr;
+
     // Screen 9, participants.
     BlueLabel* prlbl01 = nullptr;
     Entry *prad01 = nullptr, *prec01 = nullptr, *prad02 = nullptr, *prec02 = nullptr, *prad03 = nullptr;
@@ -117,9 +130,6 @@ public:
           *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
     Button* prasgb1 = nullptr;
     PlainText* asadvice = nullptr;
-
-    // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *upml01 = nullptr, *uppl01 = nullptr;
 
     // Screen 8, member roster.
     BlueLabel* prml01 = nullptr;
@@ -198,6 +208,8 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
+    void _build_tab7_upload_member(QWidget* page);
+    void _build_tab11_upload_history(QWidget* page);
     void _build_tab8_member_roster(QWidget* page);
     void _build_tab13_assign(QWidget* page);
     void _build_tab14_name_roster(QWidget* page);
@@ -210,7 +222,6 @@ private:
     void _build_tab9_participant(QWidget* page);
     void _build_tab10_create_participants(QWidget* page);
     void _build_tab12_randomize(QWidget* page);
-    void build_pending_screen(QWidget* page, int index);
 };
 
 // Gives a widget its documented name, so tests and tools find it by name.

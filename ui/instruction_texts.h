@@ -13,4 +13,6 @@ extern const char* const TXT_SPONSOR;
 extern const char* const TXT_SEASON;
 extern const char* const TXT_MEMBER;
 extern const char* const TXT_KIDS;
+extern const char* const TXT_UPLOAD_MEMBER;
+extern const char* const TXT_UPLOAD_HISTORY;
 extern const char* const TXT_ASSIGN;

@@ -163,6 +163,9 @@ TEST(FieldRules, EmailMustMatchTheAddressFormWhenGiven)
         {"ann b@example.com", bad_email},
         {"ann@example.com more", bad_email},
         {"ann@@example.com", bad_email},
+        {"ann@example.", bad_email},
+        {"ann@example", bad_email},
+        {"ann\u00e9@example.com", bad_email},
     });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/Ui_MainWindow.h"
 #include "ui/instruction_box.h"
 #include "ui/palette.h"
+#include "uploads/upload_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +38,21 @@ struct StepFailure {
 };
 
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// The text in Windows-1252, or nothing when it holds a character that code page lacks.
+std::optional<QByteArray> windows_1252(const QString& text)
+{
+    QByteArray bytes;
+    for (const char32_t c : text.toUcs4()) {
+        int byte = 0;
+        while (byte < 256 && cp1252_code_point(static_cast<unsigned char>(byte)) != c)
+            ++byte;
+        if (byte == 256 || (byte >= 0x80 && byte <= 0x9F && c < 0x100))
+            return std::nullopt;
+        bytes += char(byte);
+    }
+    return bytes;
+}
 
 QString box_kind(RecordedBox::Kind kind)
 {
@@ -219,16 +235,40 @@ private:
         return QDir(documents_dir_).filePath(QStringLiteral("Velmora/") + relative);
     }
 
+    // put PATH [cp1252|utf8-bom] [crlf] <<END: the text as UTF-8, as Windows-1252 or as UTF-8
+    // after a byte-order mark, its lines ended by LF or by CR LF.
     std::optional<StepFailure> put(const ScenarioStep& step)
     {
-        if (step.arguments.size() != 1 || !step.content)
-            return StepFailure{QStringLiteral("put PATH <<END ... END"), step.arguments.join(QLatin1Char(' '))};
+        const auto form_failure = [&step] {
+            return StepFailure{QStringLiteral("put PATH [cp1252|utf8-bom] [crlf] <<END ... END"),
+                step.arguments.join(QLatin1Char(' '))};
+        };
+        QStringList options = step.arguments.mid(1);
+        const bool crlf = !options.isEmpty() && options.back() == QLatin1String("crlf");
+        if (crlf)
+            options.removeLast();
+        const QString encoding = options.isEmpty() ? QString() : options.takeFirst();
+        if (step.arguments.isEmpty() || !step.content || !options.isEmpty()
+            || !(encoding.isEmpty() || encoding == QLatin1String("cp1252") || encoding == QLatin1String("utf8-bom")))
+            return form_failure();
+        QString text = *step.content;
+        if (crlf)
+            text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        QByteArray bytes;
+        if (encoding == QLatin1String("cp1252")) {
+            const auto encoded = windows_1252(text);
+            if (!encoded)
+                return StepFailure{QStringLiteral("text that Windows-1252 can write"), *step.content};
+            bytes = *encoded;
+        } else {
+            bytes = (encoding == QLatin1String("utf8-bom") ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+        }
         const QString path = velmora_path(step.arguments[0]);
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return StepFailure{QStringLiteral("a writable ") + path, file.errorString()};
-        file.write(step.content->toUtf8());
+        file.write(bytes);
         return std::nullopt;
     }
 
@@ -599,8 +639,9 @@ private:
         if (auto failure = need_widget(step, 2, target))
             return failure;
         const QString seen = shown_text(target);
-        if (seen != step.arguments[1])
-            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(step.arguments[1]),
+        const QString wanted = with_folders(step.arguments[1]);
+        if (seen != wanted)
+            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(wanted),
                 step.arguments[0] + QLatin1Char(' ') + quoted(seen)};
         return std::nullopt;
     }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// A number as five digits with leading zeros, for generated sort names and phones.
+inline std::string five_digits(int n)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%05d", n);
+    return text;
+}

@@ -1,0 +1,147 @@
+// The adults upload of 5,000 rows into an empty member file, run through the real MainApp
+// operation, beside its floor: the bare parse of the same CSV file plus one save_list of
+// the member list the upload makes. Both start from a missing member file, put back to
+// missing while the clock is stopped. The row checks alone show what lies between the two.
+// Runs interleave at random and report medians.
+#include "app/MainApp.h"
+#include "bench/support/logged_in_window.h"
+#include "bench/support/five_digits.h"
+#include "ui/Ui_MainWindow.h"
+#include "uploads/csv_table.h"
+#include "uploads/member_rows.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int row_count = 5000;
+const QString member_file = QStringLiteral("MFadm01");
+
+// Rows in an order the upload must sort; half the phones without hyphens, a quoted name
+// with a comma in every tenth row.
+std::string generated_csv()
+{
+    std::string csv = "mfad,mfsp,mfsn,mfnm1,mfph1,mfem1,mfnm2,mfph2,mfem2,mfnm3,mfph3,mfem3,mfas,mfgc\r\n";
+    for (int k = 0; k < row_count; ++k) {
+        const int i = (k * 7919) % row_count;
+        const std::string n = five_digits(i);
+        const std::string phone = i % 2 ? "817555" + n.substr(1) : "817-555-" + n.substr(1);
+        const bool couple = i % 3 != 0;
+        csv += "adm01,SP01,Family" + n + "," + (i % 10 ? "Anna Member" : "\"Member, Anna\"") + "," + phone
+            + ",anna" + n + "@example.org," + (couple ? "Bert Member,817-556-" + n.substr(1) + ",bert" + n + "@example.org" : ",,")
+            + ",,,," + (i % 10 ? "Active" : "Inactive") + "," + (i % 7 ? "Routine" : "Leadership") + "\r\n";
+    }
+    return csv;
+}
+
+// One logged-in window on the member upload screen, the file in its Uploads folder.
+class UploadScreen {
+public:
+    UploadScreen()
+    {
+        upload_file_ = app().get_documents_dir() / "Velmora" / "Uploads" / "members.csv";
+        std::filesystem::create_directories(upload_file_.parent_path());
+        std::ofstream(upload_file_, std::ios::binary) << generated_csv();
+
+        app().show_upload_member_tab();
+        upload();
+        uploaded_ = app().load_list(member_file);
+        if (uploaded_.size() != row_count)
+            throw std::runtime_error("the upload did not add every row");
+        empty_member_file();
+    }
+
+    MainApp& app() { return window_.app(); }
+    const std::filesystem::path& upload_file() const { return upload_file_; }
+    const RecordList& uploaded() const { return uploaded_; }
+
+    void upload()
+    {
+        app().ui->upmsp->set(QStringLiteral("SP01"));
+        app().ui->upmfn->set(QStringLiteral("members.csv"));
+        app().upload_member_data();
+    }
+    bool all_added() { return app().ui->upmec2->get() == QString::number(row_count) && window_.dialogs().boxes.empty(); }
+    void empty_member_file() { std::filesystem::remove(app().get_data_path(member_file)); }
+
+private:
+    LoggedInWindow window_;
+    std::filesystem::path upload_file_;
+    RecordList uploaded_;
+};
+
+// Made in main, after the application object and gone before it.
+UploadScreen* shared_screen = nullptr;
+UploadScreen& screen() { return *shared_screen; }
+
+void BM_BareParseAndSave(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CsvFile file = read_csv_file(screen().upload_file());
+        screen().app().save_list(member_file, screen().uploaded());
+        benchmark::DoNotOptimize(file.table.rows.data());
+        state.PauseTiming();
+        screen().empty_member_file();
+        state.ResumeTiming();
+    }
+}
+
+void BM_AdultsUpload(benchmark::State& state)
+{
+    for (auto _ : state) {
+        screen().upload();
+        state.PauseTiming();
+        if (!screen().all_added())
+            state.SkipWithError("the upload did not add every row");
+        screen().empty_member_file();
+        state.ResumeTiming();
+    }
+}
+
+// The part of the upload between the two: the rows' sort and checks and the records made.
+void BM_RowChecksOnly(benchmark::State& state)
+{
+    const UploadKeys keys{"adm01", "SP01", "2026-03-15"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordList rows = read_csv_file(screen().upload_file()).table.rows;
+        state.ResumeTiming();
+        const UploadOutcome outcome = check_adult_rows(std::move(rows), {}, keys);
+        if (outcome.counts.added != row_count)
+            state.SkipWithError("the checks did not accept every row");
+    }
+}
+
+BENCHMARK(BM_BareParseAndSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AdultsUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowChecksOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    // Unless told otherwise: repeated runs, interleaved, reported as median and spread.
+    std::vector<char*> arguments(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=15";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    if (argc == 1)
+        arguments.insert(arguments.end(), {repetitions, interleaving, aggregates});
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    UploadScreen upload_screen;
+    shared_screen = &upload_screen;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "uploads/history_rows.h"
+
+#include "app/record_order.h"
+#include "season/participant_dup.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+Record history_record(const UploadKeys& keys, const std::string& season, const std::string& sort_name,
+    const std::string& group)
+{
+    return Record{{"prad", keys.admin_id}, {"prsp", keys.sponsor_id}, {"prse", season}, {"prsn", sort_name},
+        {"prrn", ""}, {"prgp", group}, {"prfn", ""}, {"prp1", ""}, {"prp2", ""}, {"prp3", ""}, {"prp4", ""},
+        {"prdt", keys.today}};
+}
+
+}
+
+UploadOutcome check_history_rows(
+    RecordList rows, const RecordList& members, const RecordList& participants, const UploadKeys& keys)
+{
+    sort_records(rows, {"mfad", "mfsp", "mfsn"});
+    UploadOutcome outcome;
+    const auto notice = [&outcome](const QString& text) {
+        outcome.notices.push_back({UploadNotice::Box::ProcessError, text});
+    };
+    // (season, sort name) of the records this upload has made so far.
+    std::set<std::pair<std::string, std::string>> made;
+    for (const Record& row : rows) {
+        const std::string& admin = row.get("mfad");
+        const std::string& sponsor = row.get("mfsp");
+        const std::string& sort_name = row.get("mfsn");
+        if (admin != keys.admin_id) {
+            notice(QStringLiteral("Administrator mismatch, ") + qt(keys.admin_id) + QStringLiteral(" / ") + qt(admin));
+            ++outcome.counts.invalid;
+            break;
+        }
+        if (sponsor != keys.sponsor_id) {
+            notice(QStringLiteral("Sponsor mismatch, ") + qt(keys.sponsor_id) + QStringLiteral(" / ") + qt(sponsor));
+            ++outcome.counts.invalid;
+            continue;
+        }
+        const bool member_found = std::any_of(members.begin(), members.end(), [&](const Record& member) {
+            return member.get("mfsp") == sponsor && member.get("mfsn") == sort_name;
+        });
+        if (!member_found) {
+            notice(QStringLiteral("Member not found, ") + qt(sort_name));
+            ++outcome.counts.invalid;
+            continue;
+        }
+        for (const char* season : history_seasons) {
+            const std::string& group = row.get(season);
+            if (group.empty())
+                continue;
+            const bool on_file
+                = check_participant_dup(keys.admin_id, sponsor, season, sort_name, participants) == "True";
+            if (on_file || !made.emplace(season, sort_name).second) {
+                notice(QStringLiteral("Duplicate ") + QLatin1String(season) + QStringLiteral(" found, ") + qt(sort_name));
+                ++outcome.counts.existing;
+                continue;
+            }
+            outcome.added.push_back(history_record(keys, season, sort_name, group));
+            ++outcome.counts.added;
+        }
+    }
+    return outcome;
+}

@@ -1,0 +1,268 @@
+#include "uploads/member_rows.h"
+
+#include "app/field_rules.h"
+#include "app/record_order.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+namespace {
+
+const std::array<std::string, 2> activity_values = {"Active", "Inactive"};
+const std::array<std::string, 7> grouping_values = {
+    "Routine", "Leadership", "High School", "Middle School", "Gap Youth", "Children", "Nursery"};
+
+template <std::size_t N>
+bool one_of(const std::array<std::string, N>& values, const std::string& value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+std::unordered_set<std::string> sort_names_of(const RecordList& records, const char* key)
+{
+    std::unordered_set<std::string> names;
+    names.reserve(records.size());
+    for (const Record& record : records)
+        names.insert(record.get(key));
+    return names;
+}
+
+// How one row ended: taken, skipped as existing or invalid, or the end of the upload.
+enum class RowEnd { Accepted, Existing, Invalid, Stop };
+
+// The notices of one upload, and the checks that add to them.
+class RowChecks {
+public:
+    explicit RowChecks(UploadOutcome& outcome) : outcome_(outcome) {}
+
+    RowEnd process(const QString& text)
+    {
+        outcome_.notices.push_back({UploadNotice::Box::ProcessError, text});
+        return RowEnd::Invalid;
+    }
+    // A validator's message, when it gave one, then the upload's own.
+    RowEnd refused(const std::optional<QString>& problem, const QString& text)
+    {
+        if (problem)
+            outcome_.notices.push_back({UploadNotice::Box::EntryError, *problem});
+        return process(text);
+    }
+    RowEnd stop(const QString& text)
+    {
+        process(text);
+        return RowEnd::Stop;
+    }
+    // The administrator and sponsor must be the ones logged in and typed; a mismatch counts
+    // as invalid and ends the upload.
+    std::optional<RowEnd> owner_mismatch(const std::string& admin, const std::string& sponsor, const UploadKeys& keys)
+    {
+        if (admin != keys.admin_id) {
+            ++outcome_.counts.invalid;
+            return stop(QStringLiteral("Administrator mismatch, ") + qt(keys.admin_id) + QStringLiteral(" / ") + qt(admin));
+        }
+        if (sponsor != keys.sponsor_id) {
+            ++outcome_.counts.invalid;
+            return stop(QStringLiteral("Sponsor mismatch, ") + qt(keys.sponsor_id) + QStringLiteral(" / ") + qt(sponsor));
+        }
+        return std::nullopt;
+    }
+
+private:
+    UploadOutcome& outcome_;
+};
+
+// Turns a row that the upload owns into a record with exactly these keys in this order,
+// in place: each key's cell moved to its place, an absent key added as empty, the other
+// columns dropped. A row whose columns stand in the record's order keeps every cell where
+// it is.
+void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
+{
+    auto& fields = row.fields();
+    for (std::size_t place = 0; place < keys.size(); ++place) {
+        if (place < fields.size() && fields[place].first == keys[place])
+            continue;
+        // The places before this one hold the keys before it, so a cell can only be further on.
+        const auto here = fields.begin() + std::ptrdiff_t(place);
+        const auto found = std::find_if(
+            here, fields.end(), [&](const Record::Field& field) { return field.first == keys[place]; });
+        if (found == fields.end())
+            fields.insert(here, Record::Field(std::string(keys[place]), std::string()));
+        else
+            std::iter_swap(here, found);
+    }
+    fields.resize(keys.size());
+}
+
+// The member record's keys taken from the row, in the record's order.
+enum AdultColumn { AD, SP, SN, NM1, PH1, EM1, NM2, PH2, EM2, NM3, PH3, EM3, AS, GC, ADULT_COLUMNS };
+const std::vector<std::string_view> adult_columns = {
+    "mfad", "mfsp", "mfsn", "mfnm1", "mfph1", "mfem1", "mfnm2", "mfph2", "mfem2", "mfnm3", "mfph3", "mfem3", "mfas", "mfgc"};
+
+// The member record a row would make, made of the row itself: its cells under their keys,
+// then "mfkd" and "mfdt".
+Record member_record(Record&& row, const UploadKeys& keys)
+{
+    arrange_fields(row, adult_columns);
+    row.fields().emplace_back("mfkd", "No");
+    row.fields().emplace_back("mfdt", keys.today);
+    return std::move(row);
+}
+
+// The three person checks of one member; the phone's stored form replaces the cell. The
+// 2nd and 3rd names are required only when their phone or e-mail is given.
+std::optional<RowEnd> check_person(RowChecks& checks, Record& family, int place)
+{
+    auto& fields = family.fields();
+    const int first = NM1 + 3 * (place - 1);
+    const QString name = qt(fields[first].second);
+    const QString phone_cell = qt(fields[first + 1].second);
+    const QString email = qt(fields[first + 2].second);
+    if (place == 1) {
+        if (const auto problem = need_name_problem(name))
+            return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + name);
+    } else if (phone_cell.size() > 2 || !email.isEmpty()) {
+        if (const auto problem = need_name_problem(name))
+            return checks.refused(problem,
+                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(fields[SN].second));
+    }
+    const ConvertedField phone = convert_phone(phone_cell);
+    if (!phone.ok)
+        return checks.refused(phone.problem, QStringLiteral("Invalid phone %1").arg(place) + phone_cell);
+    fields[first + 1].second = phone.text.toStdString();
+    if (const auto problem = email_problem(email))
+        return checks.refused(problem, QStringLiteral("Invalid Member %1 email, ").arg(place) + name);
+    return std::nullopt;
+}
+
+RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_set<std::string>& existing,
+    std::string& previous_sort_name, const UploadKeys& keys)
+{
+    const auto& cell = [&family](AdultColumn column) -> const std::string& { return family.fields()[column].second; };
+    if (const auto end = checks.owner_mismatch(cell(AD), cell(SP), keys))
+        return *end;
+    const std::string& sort_name = cell(SN);
+    if (sort_name.empty())
+        return checks.stop(QStringLiteral("Missing Member Sortname!"));
+    if (const auto problem = identifier_problem(qt(sort_name)))
+        return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
+    if (existing.contains(sort_name))
+        return RowEnd::Existing;
+    if (sort_name == previous_sort_name)
+        return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
+    previous_sort_name = sort_name;
+
+    for (const int place : {1, 2, 3})
+        if (const auto end = check_person(checks, family, place))
+            return *end;
+
+    const std::string& status = cell(AS);
+    if (status.empty())
+        return checks.stop(QStringLiteral("Missing Member Status!"));
+    if (!one_of(activity_values, status))
+        return checks.process(QStringLiteral("Invalid Activity Status, ") + qt(status));
+    const std::string& grouping = cell(GC);
+    if (grouping.empty())
+        return checks.stop(QStringLiteral("Missing Member Group Code!"));
+    if (!one_of(grouping_values, grouping))
+        return checks.process(QStringLiteral("Invalid Grouping Code, ") + qt(grouping));
+    return RowEnd::Accepted;
+}
+
+RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
+    const std::unordered_set<std::string>& existing, std::string& previous_sort_name, const UploadKeys& keys)
+{
+    if (const auto end = checks.owner_mismatch(row.get("kdad"), row.get("kdsp"), keys))
+        return *end;
+    const std::string& sort_name = row.get("kdsn");
+    if (sort_name.empty())
+        return checks.stop(QStringLiteral("Missing Member Sortname!"));
+    if (const auto problem = identifier_problem(qt(sort_name)))
+        return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
+    const auto family = std::find_if(members.begin(), members.end(), [&](const Record& member) {
+        return member.get("mfad") == row.get("kdad") && member.get("mfsp") == row.get("kdsp")
+            && member.get("mfsn") == sort_name;
+    });
+    if (family == members.end())
+        return checks.process(QStringLiteral("Adult Member not found, ") + qt(sort_name));
+    // The family is marked whatever the rest of the row decides; the mark is kept only when
+    // the upload adds kids.
+    family->set("mfkd", "Yes");
+    if (existing.contains(sort_name))
+        return RowEnd::Existing;
+    if (sort_name == previous_sort_name)
+        return checks.process(QStringLiteral("Duplicate upload Kid ") + qt(sort_name));
+    previous_sort_name = sort_name;
+    if (row.get("kdnm1").empty())
+        return checks.process(QStringLiteral("No Kid names "));
+    return RowEnd::Accepted;
+}
+
+const std::vector<std::string_view> kid_columns = {
+    "kdad", "kdsp", "kdsn", "kdnm1", "kdnm2", "kdnm3", "kdnm4", "kdnm5", "kdnm6", "kdnm7", "kdnm8"};
+
+Record kids_record(Record&& row, const UploadKeys& keys)
+{
+    arrange_fields(row, kid_columns);
+    row.fields().emplace_back("kddt", keys.today);
+    return std::move(row);
+}
+
+// Tallies one row's end; answers whether the next row is taken.
+bool tally(UploadCounts& counts, RowEnd end)
+{
+    switch (end) {
+    case RowEnd::Accepted:
+        ++counts.added;
+        return true;
+    case RowEnd::Existing:
+        ++counts.existing;
+        return true;
+    case RowEnd::Invalid:
+        ++counts.invalid;
+        return true;
+    case RowEnd::Stop:
+        return false;
+    }
+    return false;
+}
+
+}
+
+UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const UploadKeys& keys)
+{
+    sort_records(rows, {"mfad", "mfsp", "mfsn"});
+    const std::unordered_set<std::string> existing = sort_names_of(members, "mfsn");
+    UploadOutcome outcome;
+    RowChecks checks(outcome);
+    std::string previous_sort_name;
+    for (Record& row : rows) {
+        Record family = member_record(std::move(row), keys);
+        const RowEnd end = check_adult_row(checks, family, existing, previous_sort_name, keys);
+        if (end == RowEnd::Accepted)
+            outcome.added.push_back(std::move(family));
+        if (!tally(outcome.counts, end))
+            break;
+    }
+    return outcome;
+}
+
+KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const RecordList& kids, const UploadKeys& keys)
+{
+    sort_records(rows, {"kdad", "kdsp", "kdsn"});
+    const std::unordered_set<std::string> existing = sort_names_of(kids, "kdsn");
+    KidsOutcome outcome;
+    outcome.members = members;
+    RowChecks checks(outcome);
+    std::string previous_sort_name;
+    for (Record& row : rows) {
+        const RowEnd end = check_kid_row(checks, row, outcome.members, existing, previous_sort_name, keys);
+        if (end == RowEnd::Accepted)
+            outcome.added.push_back(kids_record(std::move(row), keys));
+        if (!tally(outcome.counts, end))
+            break;
+    }
+    return outcome;
+}

@@ -1,0 +1,94 @@
+#include "app/MainApp.h"
+
+#include "app/record_order.h"
+#include "ui/Ui_MainWindow.h"
+#include "uploads/member_rows.h"
+#include "uploads/upload_steps.h"
+
+#include <QApplication>
+
+#include <iterator>
+
+namespace {
+constexpr int upload_member_screen = 7;
+}
+
+void MainApp::wire_upload_member_screen()
+{
+    ui->upload01->clicked().connect([this] { upload_member_data(); });
+    connect(ui->upmsp, &Entry::focusLeft, this, [this] { _on_sponsor_focus_out(ui->upmsp, ui->upmec1, ui->upml01); });
+}
+
+void MainApp::show_upload_member_tab(bool reset)
+{
+    ui->tabWidget->setCurrentIndex(upload_member_screen);
+    QApplication::processEvents();
+    if (!reset)
+        return;
+    clear_upload_member_screen();
+    restore_upload_member_context();
+    validation_focus(ui->upmsp);
+}
+
+void MainApp::clear_upload_member_screen()
+{
+    for (Entry* field : {ui->upmsp, ui->upmfp, ui->upmfn})
+        field->set(QString());
+    for (Entry* echo : {ui->upmec1, ui->upmec2, ui->upmec4, ui->upmec3})
+        set_readonly_entry(echo, QString());
+    clear_inline_error(ui->upml01);
+    ui->upmfp->set(default_upload_folder(*this));
+}
+
+void MainApp::restore_upload_member_context() { restore_sponsor_key(ui->upmsp, ui->upmec1, ui->upml01); }
+
+void MainApp::upload_member_data()
+{
+    if (current_tab() != upload_member_screen)
+        return;
+    if (!sponsor_key_found(ui->upmsp, ui->upmec1))
+        return;
+    const std::filesystem::path file = joined_upload_path(ui->upmfp->get(), ui->upmfn->get());
+    if (!shown_path(file).endsWith(QLatin1String(".csv"))) {
+        dialogs().info(QStringLiteral("File Name Error"), QStringLiteral("File Name must end with .csv"));
+        validation_focus(ui->upmfn);
+        return;
+    }
+    std::optional<CsvTable> table = read_upload_file(*this, file, ui->upmfn, "upload_member_data");
+    if (!table)
+        return;
+    const QString member_file = record_file("MF");
+    const RecordList members = load_list(member_file);
+    const UploadKeys keys = upload_keys(*this, ui->upmsp->get());
+
+    UploadCounts counts;
+    if (ui->upmcb1->get() == QLatin1String("Kids")) {
+        if (members.empty()) {
+            report_error(QStringLiteral("Member file empty. Upload adults first."));
+            return;
+        }
+        RecordList kids = open_read_kids();
+        KidsOutcome outcome = check_kid_rows(std::move(table->rows), members, kids, keys);
+        show_upload_notices(*this, outcome.notices);
+        if (!outcome.added.empty()) {
+            kids.insert(kids.end(), std::make_move_iterator(outcome.added.begin()),
+                std::make_move_iterator(outcome.added.end()));
+            sort_kids(kids);
+            save_list(record_file("KD"), kids);
+            save_list(member_file, outcome.members);
+        }
+        counts = outcome.counts;
+    } else {
+        UploadOutcome outcome = check_adult_rows(std::move(table->rows), members, keys);
+        show_upload_notices(*this, outcome.notices);
+        if (!outcome.added.empty()) {
+            RecordList updated = members;
+            updated.insert(updated.end(), std::make_move_iterator(outcome.added.begin()),
+                std::make_move_iterator(outcome.added.end()));
+            sort_members(updated);
+            save_list(member_file, updated);
+        }
+        counts = outcome.counts;
+    }
+    show_upload_counts(*this, counts, ui->upmec2, ui->upmec4, ui->upmec3);
+}

@@ -1,0 +1,108 @@
+#include "uploads/upload_text.h"
+
+#include "app/utf8_text.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F.
+constexpr std::array<char32_t, 32> cp1252_high = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D,
+    0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A,
+    0x0153, 0x009D, 0x017E, 0x0178};
+
+void append_utf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// The code point starting at text[i] of valid UTF-8; i moves past it.
+char32_t next_code_point(std::string_view text, std::size_t& i)
+{
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80)
+        return lead;
+    const int following = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+    char32_t c = lead & (0x3F >> following);
+    for (int k = 0; k < following && i < text.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+    return c;
+}
+
+bool is_white_space(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+}
+
+char32_t cp1252_code_point(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? cp1252_high[byte - 0x80] : char32_t(byte);
+}
+
+std::string decode_upload_text(std::string_view bytes)
+{
+    if (is_valid_utf8(bytes)) {
+        if (bytes.starts_with(byte_order_mark))
+            bytes.remove_prefix(byte_order_mark.size());
+        return std::string(bytes);
+    }
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char byte : bytes)
+        append_utf8(text, cp1252_code_point(static_cast<unsigned char>(byte)));
+    return text;
+}
+
+std::optional<char32_t> first_control_character(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = next_code_point(utf8, i);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (control && c != '\t' && c != '\n' && c != '\r')
+            return c;
+    }
+    return std::nullopt;
+}
+
+std::string trim_blanks(std::string_view utf8)
+{
+    std::size_t begin = 0;
+    while (begin < utf8.size()) {
+        std::size_t next = begin;
+        if (!is_white_space(next_code_point(utf8, next)))
+            break;
+        begin = next;
+    }
+    std::size_t end = utf8.size();
+    while (end > begin) {
+        // Step back to the start of the last character.
+        std::size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80)
+            --start;
+        std::size_t probe = start;
+        if (!is_white_space(next_code_point(utf8, probe)))
+            break;
+        end = start;
+    }
+    return std::string(utf8.substr(begin, end - begin));
+}
