@@ -2,6 +2,7 @@
 
 #include "app/conversions.h"
 #include "app/record_order.h"
+#include "app/utf8_text.h"
 
 #include <algorithm>
 
@@ -70,9 +71,12 @@ TableColumns group_roster_columns() { return roster_columns(650); }
 
 std::string padded_group(std::string_view group)
 {
+    // Four characters, not bytes: a group in other digits than 0 to 9 is as wide in blanks.
+    std::size_t characters = 0;
+    for (std::string_view rest = group; !rest.empty() && characters < 4; ++characters)
+        rest.remove_prefix(first_character(rest).length);
     std::string padded(group);
-    if (padded.size() < 4)
-        padded.insert(0, 4 - padded.size(), ' ');
+    padded.insert(0, 4 - characters, ' ');
     return padded;
 }
 

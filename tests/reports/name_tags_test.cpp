@@ -85,7 +85,9 @@ TEST(NameTagPdf, EightTagsAPageInRowsOfTwoAndAnOddLastTagAloneAtTheLeft)
         EXPECT_EQ(page.word_at(p.x, p.line1 - 36), QStringLiteral("Person%1").arg(i + 1));
         EXPECT_EQ(page.word_at(p.x, p.line1 - 57.6), QStringLiteral("Group:"));
         EXPECT_NEAR(page.line_at(p.line1).front().size, 14, 0.05);
+        EXPECT_NEAR(page.line_at(p.line1 - 14.4).front().size, 14, 0.05);
         EXPECT_NEAR(page.line_at(p.line1 - 36).front().size, 16, 0.05);
+        EXPECT_NEAR(page.line_at(p.line1 - 57.6).front().size, 16, 0.05);
     }
     EXPECT_EQ(nine.pages[0].text_at(687 - 57.6), QStringLiteral("Group: 7 Group: 7"));
     EXPECT_EQ(nine.pages[0].text_at(503 - 57.6), QStringLiteral("Group: Group: 7"));  // the third has no group

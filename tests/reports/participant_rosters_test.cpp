@@ -220,6 +220,7 @@ TEST(RosterText, PaddedGroupsAndTheTitle)
     EXPECT_EQ(padded_group("7"), "   7");
     EXPECT_EQ(padded_group("1234"), "1234");
     EXPECT_EQ(padded_group("12345"), "12345");
+    EXPECT_EQ(padded_group("\u0661\u0660"), "  \u0661\u0660");  // Arabic-Indic 10: two characters, four bytes
     EXPECT_EQ(roster_title("Group", "2026"), " Participant Group Roster for the 2026 Season");
 }
 

@@ -73,6 +73,7 @@ TEST(TableLayout, HeadingBlockBodyRowsAndFooterStandWhereTheLayoutPutsThem)
         const QString footer = QStringLiteral("Generated on: 2026-03-15 | Page: %1").arg(index + 1);
         EXPECT_EQ(page.text_at(46.8), footer);
         EXPECT_NEAR(page.line_at(46.8).front().size, 10, 0.05);
+        EXPECT_NEAR(centre_of(page.line_at(46.8)), 396, 0.1);
     }
     // Nothing else is on page 1 below the last row, nor on page 2 after row 27.
     EXPECT_TRUE(pdf.pages[0].line_at(72).empty());
