@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <poppler/qt6/poppler-qt6.h>
@@ -493,7 +494,9 @@ private:
         } else if (auto* combo = qobject_cast<Combobox*>(target)) {
             combo->set(text);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(target)) {
+            // The insertion point ends after the text, as after typing or pasting it.
             box->setPlainText(text);
+            box->moveCursor(QTextCursor::End);
         } else {
             return StepFailure{QStringLiteral("an entry, drop-down or text box"), target->metaObject()->className()};
         }
