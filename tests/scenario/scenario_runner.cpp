@@ -575,9 +575,10 @@ private:
         QWidget* target = nullptr;
         if (auto failure = need_widget(step, 2, target))
             return failure;
+        const QString expected = with_folders(step.arguments[1]);
         const QString seen = shown_text(target);
-        if (seen != step.arguments[1])
-            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(step.arguments[1]),
+        if (seen != expected)
+            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(expected),
                 step.arguments[0] + QLatin1Char(' ') + quoted(seen)};
         return std::nullopt;
     }
