@@ -75,7 +75,7 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
             _build_tab17_handout_text(page);
             break;
         case 18:
-            _build_tab18_handouts(page);
+            _build_tab18_print_handouts(page);
             break;
         case 19:
             _build_tab19_season_signup(page);

@@ -183,7 +183,7 @@ private:
     void _build_tab15_group_roster(QWidget* page);
     void _build_tab16_name_tags(QWidget* page);
     void _build_tab17_handout_text(QWidget* page);
-    void _build_tab18_handouts(QWidget* page);
+    void _build_tab18_print_handouts(QWidget* page);
     void _build_tab19_season_signup(QWidget* page);
     void _build_tab20_email(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
