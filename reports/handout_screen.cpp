@@ -58,7 +58,8 @@ std::optional<long long> MainApp::write_group_handouts(const ReportKeys& keys)
     const std::optional<ReportSeason> season = checked_report_season(keys);
     if (!season)
         return std::nullopt;
-    const std::optional<SeasonRecords> records = load_season_records(*season);
+    // The handouts list adults only: the kids file is not read.
+    const std::optional<SeasonRecords> records = load_season_records(*season, false);
     if (!records)
         return std::nullopt;
     const std::string sponsor_id = to_std(season->sponsor_id);

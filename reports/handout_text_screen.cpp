@@ -105,7 +105,7 @@ void MainApp::update_participant_handout_text()
         dialogs().info(entry_error, QStringLiteral("Cannot change current season keys!"));
         keys.sponsor_id->set(state.cur_sponsor_id);
         keys.season_id->set(state.cur_season_id);
-        validation_focus(keys.sponsor_id);
+        validation_focus(keys.season_id);
         return;
     }
     const std::optional<ReportSeason> chosen = checked_report_season(keys);

@@ -56,7 +56,7 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab7_upload_member(new_page(7));
     _build_tab8_member_roster(new_page(8));
     _build_tab9_participant(new_page(9));
-    _build_tab10_create_participants(new_page(10));
+    _build_tab10_create_participant(new_page(10));
     _build_tab11_upload_history(new_page(11));
     _build_tab12_randomize(new_page(12));
     _build_tab13_assign(new_page(13));
@@ -64,8 +64,8 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab15_group_roster(new_page(15));
     _build_tab16_name_tags(new_page(16));
     _build_tab17_handout_text(new_page(17));
-    _build_tab18_handouts(new_page(18));
-    _build_tab19_season_signup(new_page(19));
+    _build_tab18_print_handouts(new_page(18));
+    _build_tab19_signup(new_page(19));
     _build_tab20_email(new_page(20));
     tabWidget->setCurrentIndex(0);
 }

@@ -216,11 +216,11 @@ private:
     void _build_tab15_group_roster(QWidget* page);
     void _build_tab16_name_tags(QWidget* page);
     void _build_tab17_handout_text(QWidget* page);
-    void _build_tab18_handouts(QWidget* page);
-    void _build_tab19_season_signup(QWidget* page);
+    void _build_tab18_print_handouts(QWidget* page);
+    void _build_tab19_signup(QWidget* page);
     void _build_tab20_email(QWidget* page);
     void _build_tab9_participant(QWidget* page);
-    void _build_tab10_create_participants(QWidget* page);
+    void _build_tab10_create_participant(QWidget* page);
     void _build_tab12_randomize(QWidget* page);
 };
 

@@ -3,7 +3,7 @@
 #include "ui/handout_texts.h"
 #include "ui/report_keys.h"
 
-void Ui_MainWindow::_build_tab18_handouts(QWidget* page)
+void Ui_MainWindow::_build_tab18_print_handouts(QWidget* page)
 {
     const ReportScreen screen = place_report_screen(page, QStringLiteral("Print Participant Handouts"),
         {"phplbl01", "phpsp", "phpec1", "phpse", "phpec2"}, "phpb1", TXT_PRINT_HANDOUTS);

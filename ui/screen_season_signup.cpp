@@ -3,7 +3,7 @@
 #include "ui/report_keys.h"
 #include "ui/report_texts.h"
 
-void Ui_MainWindow::_build_tab19_season_signup(QWidget* page)
+void Ui_MainWindow::_build_tab19_signup(QWidget* page)
 {
     const ReportScreen screen = place_report_screen(page, QStringLiteral("Print Participant Sign-Up Sheet"),
         {"suplbl01", "supsp", "supec1", "supse", "supec2"}, "supb1", TXT_SIGNUP,

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <poppler/qt6/poppler-qt6.h>
@@ -559,7 +560,9 @@ private:
         } else if (auto* combo = qobject_cast<Combobox*>(target)) {
             combo->set(text);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(target)) {
+            // The insertion point ends after the text, as after typing or pasting it.
             box->setPlainText(text);
+            box->moveCursor(QTextCursor::End);
         } else {
             return StepFailure{QStringLiteral("an entry, drop-down or text box"), target->metaObject()->className()};
         }
@@ -638,10 +641,10 @@ private:
         QWidget* target = nullptr;
         if (auto failure = need_widget(step, 2, target))
             return failure;
+        const QString expected = with_folders(step.arguments[1]);
         const QString seen = shown_text(target);
-        const QString wanted = with_folders(step.arguments[1]);
-        if (seen != wanted)
-            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(wanted),
+        if (seen != expected)
+            return StepFailure{step.arguments[0] + QLatin1Char(' ') + quoted(expected),
                 step.arguments[0] + QLatin1Char(' ') + quoted(seen)};
         return std::nullopt;
     }
