@@ -63,7 +63,7 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
             _build_tab9_participant(page);
             break;
         case 10:
-            _build_tab10_create_participants(page);
+            _build_tab10_create_participant(page);
             break;
         case 12:
             _build_tab12_randomize(page);

@@ -208,7 +208,7 @@ private:
     void _build_tab19_season_signup(QWidget* page);
     void _build_tab20_email(QWidget* page);
     void _build_tab9_participant(QWidget* page);
-    void _build_tab10_create_participants(QWidget* page);
+    void _build_tab10_create_participant(QWidget* page);
     void _build_tab12_randomize(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };

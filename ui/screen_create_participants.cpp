@@ -5,7 +5,7 @@
 
 // Create Dinner Group Season Participants: the sponsor and season keys marked "Key Fields";
 // under the rule the instructions on the left, the button and the run's counts on the right.
-void Ui_MainWindow::_build_tab10_create_participants(QWidget* page)
+void Ui_MainWindow::_build_tab10_create_participant(QWidget* page)
 {
     _title(page, QStringLiteral("Create Dinner Group Season Participants"), 20, 8, 891, 30);
     crplbl01 = named(_blue(page, QStringLiteral("Enter Sponsor & Season IDs"), 20, 45, 500, 24), "crplbl01");
