@@ -93,7 +93,8 @@ CsvFile read_csv_file(const std::filesystem::path& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (error && error != std::errc::no_such_file_or_directory)
+    // A path through a file names no file at all, as a missing one does.
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
         return failed(file, "Cannot reach " + path_text(file) + ": " + error.message(), "check the path");
     if (!std::filesystem::exists(status))
         return {};
