@@ -100,6 +100,9 @@ CsvFile read_csv_file(const std::filesystem::path& file)
         return {};
     if (std::filesystem::is_directory(status))
         return failed(file, path_text(file) + " is a folder, not a file", "check the path");
+    // A device or a pipe could be read without end, or wait for a writer forever.
+    if (!std::filesystem::is_regular_file(status))
+        return failed(file, path_text(file) + " is not a plain file", "check the path");
 
     std::ifstream in(file, std::ios::binary);
     if (!in)
