@@ -93,12 +93,16 @@ CsvFile read_csv_file(const std::filesystem::path& file)
 {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (error && error != std::errc::no_such_file_or_directory)
+    // A path through a file names no file at all, as a missing one does.
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
         return failed(file, "Cannot reach " + path_text(file) + ": " + error.message(), "check the path");
     if (!std::filesystem::exists(status))
         return {};
     if (std::filesystem::is_directory(status))
         return failed(file, path_text(file) + " is a folder, not a file", "check the path");
+    // A device or a pipe could be read without end, or wait for a writer forever.
+    if (!std::filesystem::is_regular_file(status))
+        return failed(file, path_text(file) + " is not a plain file", "check the path");
 
     std::ifstream in(file, std::ios::binary);
     if (!in)

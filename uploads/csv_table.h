@@ -30,7 +30,7 @@ struct CsvFile {
     std::string trace;     // when Failed: each step of the reading down to the failure
 };
 
-// The whole file, decoded by decode_upload_text and parsed. A folder, a file that cannot be
-// opened or read, and bytes that are no text (such as a spreadsheet's own format renamed to
-// .csv) are failures.
+// The whole file, decoded by decode_upload_text and parsed. A folder, a device or pipe, a
+// file that cannot be opened or read, and bytes that are no text (such as a spreadsheet's
+// own format renamed to .csv) are failures.
 CsvFile read_csv_file(const std::filesystem::path& file);

@@ -66,6 +66,8 @@ void MainApp::upload_participant_history()
         return;
     if (!sponsor_key_found(ui->uppsp, ui->uppec1))
         return;
+    // The sponsor found is the one the next screen opened starts with.
+    state.echo_sponsor = ui->uppsp->get();
     const QString sponsor = ui->uppsp->get();
     const RecordList seasons = open_read_season();
     if (seasons.empty()) {

@@ -48,6 +48,8 @@ void MainApp::upload_member_data()
         return;
     if (!sponsor_key_found(ui->upmsp, ui->upmec1))
         return;
+    // The sponsor found is the one the next screen opened starts with.
+    state.echo_sponsor = ui->upmsp->get();
     const std::filesystem::path file = joined_upload_path(ui->upmfp->get(), ui->upmfn->get());
     if (!shown_path(file).endsWith(QLatin1String(".csv"))) {
         dialogs().info(QStringLiteral("File Name Error"), QStringLiteral("File Name must end with .csv"));

@@ -77,6 +77,11 @@ TEST(CsvTable, FilesThatCannotBeRead)
     EXPECT_EQ(directory.status, CsvFileStatus::Failed);
     EXPECT_NE(directory.failure.find("is a folder, not a file"), std::string::npos);
 
+    // A device (such as /dev/zero, which never ends) is no upload file.
+    const CsvFile device = read_csv_file("/dev/null");
+    EXPECT_EQ(device.status, CsvFileStatus::Failed);
+    EXPECT_NE(device.failure.find("is not a plain file"), std::string::npos) << device.failure;
+
     // A spreadsheet's own format (a zip archive) renamed to .csv.
     const std::filesystem::path workbook = folder.path() / "book.csv";
     write_file(workbook, std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "[Content_Types].xml");
