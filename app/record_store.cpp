@@ -3,13 +3,8 @@
 #include "app/record_json.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,11 +12,6 @@ namespace {
 
 // The program's folder under Documents carries the program's name.
 constexpr const char* program_folder = "Velmora";
-
-std::string reason(int error_number)
-{
-    return std::generic_category().message(error_number);
-}
 
 std::string file_name_of(const fs::path& file)
 {
@@ -44,113 +34,19 @@ fs::path made_folder(const fs::path& folder)
     return folder;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// A uniquely named file beside the record file that becomes the record file by a rename;
-// removed again unless that rename took place.
-class TemporaryFile {
-public:
-    TemporaryFile(const fs::path& folder, const std::string& file_name) : file_name_(file_name)
-    {
-        const std::string suffix = ".tmp";
-        std::string pattern = (folder / ("." + file_name + ".XXXXXX" + suffix)).string();
-        fd_ = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
-        if (fd_ < 0)
-            fail("cannot create a temporary file", errno);
-        path_ = pattern;
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        if (!path_.empty())
-            ::unlink(path_.c_str());
-    }
-
-    // Appends a piece of the text and starts writing it to the disk at once, so that little
-    // is left to wait for when the file is forced to the disk. A failure is kept for
-    // finish(), and nothing more is written.
-    void write(std::string_view piece)
-    {
-        const off_t start = written_;
-        while (!piece.empty() && write_error_ == 0) {
-            const ssize_t written = ::write(fd_, piece.data(), piece.size());
-            if (written < 0) {
-                if (errno != EINTR)
-                    write_error_ = errno;
-                continue;
-            }
-            piece.remove_prefix(static_cast<std::size_t>(written));
-            written_ += written;
-        }
-        if (written_ > start)
-            ::sync_file_range(fd_, start, written_ - start, SYNC_FILE_RANGE_WRITE);
-    }
-
-    // Forces the file to the disk and closes it; returns the stat of the finished file.
-    struct stat finish()
-    {
-        if (write_error_ != 0)
-            fail("cannot write", write_error_);
-        if (::fsync(fd_) != 0)
-            fail("cannot force the file to the disk", errno);
-        struct stat finished {};
-        if (::fstat(fd_, &finished) != 0)
-            fail("cannot write", errno);
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            fail("cannot write", errno);
-        return finished;
-    }
-
-    // Renames over the target in one step; returns the error number or 0.
-    int rename_over(const fs::path& target)
-    {
-        if (::rename(path_.c_str(), target.c_str()) != 0)
-            return errno;
-        path_.clear();
-        return 0;
-    }
-
-private:
-    [[noreturn]] void fail(const std::string& what, int error_number) const
-    {
-        throw StoreFailure(file_name_ + ": " + what + ": " + reason(error_number));
-    }
-
-    std::string file_name_;
-    std::string path_;
-    int fd_ = -1;
-    off_t written_ = 0;
-    int write_error_ = 0;
-};
-
-// Makes the rename itself durable. The record file is already complete on the disk, so a
-// folder that cannot be synced does not undo the save.
-void sync_folder(const fs::path& folder)
+// A failure of the file system as a failure of the save or load, naming the file and the
+// step that failed.
+template <typename Call>
+auto checked(const fs::path& file, std::string_view step, Call call) -> decltype(call())
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    try {
+        return call();
+    } catch (const std::system_error& failure) {
+        std::string text = file_name_of(file) + ": ";
+        if (!step.empty())
+            text += std::string(step) + ": ";
+        throw StoreFailure(text + failure.code().message());
+    }
 }
 
 std::string local_time_stamp()
@@ -163,17 +59,21 @@ std::string local_time_stamp()
     return text;
 }
 
-// <file>.damaged-<YYYYMMDD-HHMMSS>, or with -2, -3 ... when that name is taken.
-fs::path free_damaged_name(const fs::path& file, const std::string& stamp)
+// A temporary file of the record file: its name as the save makes it, the unique part being
+// six letters or digits. Record files and their damaged copies never begin with a dot.
+constexpr std::string_view temporary_end = ".tmp";
+std::string temporary_start(const std::string& file_name) { return "." + file_name + "."; }
+
+bool is_temporary_of(std::string_view name, const std::string& start)
 {
-    const std::string base = file.string() + ".damaged-" + stamp;
-    fs::path candidate = base;
-    for (int number = 2;; ++number) {
-        struct stat existing {};
-        if (::lstat(candidate.c_str(), &existing) != 0)
-            return candidate;
-        candidate = base + "-" + std::to_string(number);
-    }
+    constexpr std::size_t unique_size = 6;
+    if (name.size() != start.size() + unique_size + temporary_end.size() || !name.starts_with(start)
+        || !name.ends_with(temporary_end))
+        return false;
+    const std::string_view unique = name.substr(start.size(), unique_size);
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 }
@@ -185,8 +85,9 @@ bool is_refused_file_name(std::string_view name)
     return std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; });
 }
 
-RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp)
-    : documents_dir_(std::move(documents_dir)), time_stamp_(time_stamp ? std::move(time_stamp) : local_time_stamp)
+RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp, FileSystem& files)
+    : documents_dir_(std::move(documents_dir)), time_stamp_(time_stamp ? std::move(time_stamp) : local_time_stamp),
+      files_(files)
 {
 }
 
@@ -218,60 +119,38 @@ fs::path RecordStore::report_path(std::string_view admin_id, std::string_view re
     return reports_dir(admin_id) / (std::string(report_name) + ".pdf");
 }
 
-namespace {
-
-template <typename Stamp>
-Stamp stamp_from(const struct stat& status)
+RecordStore::OpenFile RecordStore::open_record_file(const fs::path& file) const
 {
-    return Stamp{static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
-        status.st_mtim.tv_nsec, static_cast<unsigned long long>(status.st_ino)};
+    OpenFile open;
+    open.file = checked(file, "", [&] { return files_.open_for_reading(file); });
+    if (!open.file)
+        return open;
+    if (!checked(file, "", [&] { return open.file->is_regular(); }))
+        throw StoreFailure(file_name_of(file) + " is not a regular file; it is left as it is");
+    open.stamp = checked(file, "", [&] { return open.file->stamp(); });
+    if (open.stamp.size > largest_file)
+        throw StoreFailure(file_name_of(file) + " is larger than 1 GB; it is left as it is");
+    return open;
 }
 
-}
-
-std::optional<RecordStore::FileText> RecordStore::read_file(const fs::path& file)
+std::string RecordStore::read_all(const fs::path& file, OpenFile& open)
 {
-    const auto fail = [&](int error_number) -> StoreFailure {
-        return StoreFailure(file_name_of(file) + ": " + reason(error_number));
-    };
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw fail(errno);
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        throw fail(errno);
-    FileText result{std::string(), stamp_from<FileStamp>(status)};
     // One byte more than the size, so the end is seen without growing the text.
-    result.text.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::string text(static_cast<std::size_t>(open.stamp.size) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
-        if (filled == result.text.size())
-            result.text.resize(result.text.size() * 2);
-        const ssize_t got = ::read(fd.get(), result.text.data() + filled, result.text.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fail(errno);
+        if (filled == text.size()) {
+            if (text.size() > largest_file)
+                throw StoreFailure(file_name_of(file) + " is larger than 1 GB; it is left as it is");
+            text.resize(text.size() * 2);
         }
+        const std::size_t got = checked(file, "", [&] { return open.file->read(text.data() + filled, text.size() - filled); });
         if (got == 0)
             break;
-        filled += static_cast<std::size_t>(got);
+        filled += got;
     }
-    result.text.resize(filled);
-    return result;
-}
-
-bool RecordStore::loads_as_record_list(const fs::path& file)
-{
-    try {
-        const auto content = read_file(file);
-        return content && parse_record_list(content->text, file_name_of(file)).has_value();
-    } catch (const StoreFailure&) {
-        return false;
-    }
+    text.resize(filled);
+    return text;
 }
 
 LoadResult RecordStore::load(std::string_view base_name)
@@ -279,62 +158,109 @@ LoadResult RecordStore::load(std::string_view base_name)
     const fs::path file = data_path(base_name);
     LoadResult result;
     result.file_name = file_name_of(file);
-    auto content = read_file(file);
-    if (!content)
+    OpenFile open = open_record_file(file);
+    if (!open.file)
         return result;
-    auto records = parse_record_list(content->text, result.file_name);
+    auto records = parse_record_list(read_all(file, open), result.file_name);
     if (!records) {
         known_good_.erase(file);
         result.status = LoadStatus::Corrupted;
         return result;
     }
-    known_good_[file] = content->stamp;
+    known_good_[file] = open.stamp;
     result.status = LoadStatus::Loaded;
     result.records = std::move(*records);
     return result;
 }
 
-std::optional<fs::path> RecordStore::set_aside_if_damaged(const fs::path& file) const
+std::optional<fs::path> RecordStore::keep_if_damaged(const fs::path& file) const
 {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw StoreFailure(file_name_of(file) + ": " + reason(errno));
-    }
-    if (!S_ISREG(status.st_mode))
-        throw StoreFailure(file_name_of(file) + " is not a file; it is left as it is");
+    OpenFile open = open_record_file(file);
+    if (!open.file)
+        return std::nullopt;
     const auto known = known_good_.find(file);
-    if (known != known_good_.end() && known->second == stamp_from<FileStamp>(status))
+    if (known != known_good_.end() && known->second == open.stamp)
         return std::nullopt;
-    if (loads_as_record_list(file))
-        return std::nullopt;
-    fs::path aside = free_damaged_name(file, time_stamp_());
-    if (::rename(file.c_str(), aside.c_str()) != 0)
-        throw StoreFailure(file_name_of(file) + ": cannot set the damaged file aside: " + reason(errno));
-    return aside;
+    const std::string text = read_all(file, open);
+    try {
+        if (parse_record_list(text, file_name_of(file)))
+            return std::nullopt;
+    } catch (const StoreFailure&) {
+        // JSON of the wrong shape, or no UTF-8 text: no record list either.
+    }
+    return keep_damaged(file);
+}
+
+// <file>.damaged-<YYYYMMDD-HHMMSS>, or with -2, -3 ... when that name is taken.
+fs::path RecordStore::keep_damaged(const fs::path& file) const
+{
+    const std::string base = file.string() + ".damaged-" + time_stamp_();
+    for (int number = 1;; ++number) {
+        const fs::path copy = number == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(number));
+        try {
+            files_.link(file, copy);
+            return copy;
+        } catch (const std::system_error& failure) {
+            if (failure.code() != std::errc::file_exists)
+                throw StoreFailure(file_name_of(file) + ": cannot keep a copy of the damaged file: "
+                    + failure.code().message() + "; it is left as it is");
+        }
+    }
+}
+
+// Stale files only take room; one that cannot be removed is left for the next save.
+void RecordStore::remove_stale_temporaries(const fs::path& file) const
+{
+    const std::string start = temporary_start(file_name_of(file));
+    try {
+        for (const std::string& name : files_.names_in(file.parent_path())) {
+            if (!is_temporary_of(name, start))
+                continue;
+            try {
+                files_.remove_if_stale(file.parent_path() / name);
+            } catch (const std::system_error&) {
+            }
+        }
+    } catch (const std::system_error&) {
+    }
 }
 
 SaveResult RecordStore::save(std::string_view base_name, const RecordList& records)
 {
     const fs::path file = data_path(base_name);
     const std::string file_name = file_name_of(file);
-    TemporaryFile temporary(file.parent_path(), file_name);
+    remove_stale_temporaries(file);
+    const auto temporary = checked(file, "cannot create a temporary file",
+        [&] { return files_.create_temporary(file.parent_path(), temporary_start(file_name), temporary_end); });
     try {
-        write_record_list(records, [&](std::string_view piece) { temporary.write(piece); });
+        write_record_list(records, [&](std::string_view piece) { temporary->write(piece); });
+    } catch (const std::system_error& failure) {
+        throw StoreFailure(file_name + ": cannot write: " + failure.code().message());
     } catch (const StoreFailure& failure) {
         throw StoreFailure(file_name + " not saved: " + failure.what());
     }
-    const struct stat written = temporary.finish();
+    checked(file, "cannot force the file to the disk", [&] { temporary->flush_to_disk(); });
+    const FileStamp written = checked(file, "cannot write", [&] { return temporary->stamp(); });
 
     SaveResult result;
-    result.damaged_copy = set_aside_if_damaged(file);
-    if (const int error = temporary.rename_over(file)) {
-        if (result.damaged_copy)
-            ::rename(result.damaged_copy->c_str(), file.c_str());
-        throw StoreFailure(file_name + ": cannot replace the file: " + reason(error));
+    result.damaged_copy = keep_if_damaged(file);
+    try {
+        checked(file, "cannot replace the file", [&] { temporary->replace(file); });
+    } catch (const StoreFailure&) {
+        if (result.damaged_copy) {
+            try {
+                files_.remove(*result.damaged_copy);
+            } catch (const std::system_error&) {
+            }
+        }
+        throw;
     }
-    sync_folder(file.parent_path());
-    known_good_[file] = stamp_from<FileStamp>(written);
+    // The record file is complete on the disk already, so a folder that cannot be synced does
+    // not undo the save.
+    try {
+        files_.sync_folder(file.parent_path());
+    } catch (const std::system_error&) {
+    }
+    known_good_[file] = written;
     return result;
 }

@@ -28,7 +28,7 @@ RecordList member_list(int count, const std::string& name)
 }
 
 // A program killed while it saves leaves the record file whole: either the list it had
-// before or the new one.
+// before or the new one; the temporary file it leaves is removed by the next save.
 TEST(RecordStoreCrash, AKilledSaveLeavesTheOldOrTheNewList)
 {
     TempFolder home;
@@ -46,7 +46,7 @@ TEST(RecordStoreCrash, AKilledSaveLeavesTheOldOrTheNewList)
 
     bool saw_old = false;
     bool saw_new = false;
-    for (int kill_number = 0; kill_number < 250; ++kill_number) {
+    for (int kill_number = 0; kill_number < 1000; ++kill_number) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -72,8 +72,11 @@ TEST(RecordStoreCrash, AKilledSaveLeavesTheOldOrTheNewList)
         ASSERT_TRUE(is_old || is_new) << "after kill " << kill_number;
         saw_old = saw_old || is_old;
         saw_new = saw_new || is_new;
+
+        RecordStore(home.path()).save("MFadm01", loaded.records);
+        const std::filesystem::directory_iterator data(home.path() / "Velmora" / "Data");
+        for (const auto& entry : data)
+            ASSERT_EQ(entry.path().filename(), "MFadm01.json") << "after kill " << kill_number;
     }
     EXPECT_TRUE(saw_old && saw_new) << "the kills did not fall on different moments of the saves";
-    for (const auto& entry : std::filesystem::directory_iterator(home.path() / "Velmora" / "Data"))
-        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
 }
