@@ -3,13 +3,21 @@
 #include "app/conversions.h"
 
 #include <fstream>
+#include <iterator>
 
 InstallSettings read_install_settings(const std::filesystem::path& program_dir)
 {
+    std::ifstream in(program_dir / INSTALL_SETTINGS_FILE, std::ios::binary);
+    return parse_install_settings(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+InstallSettings parse_install_settings(std::string_view content)
+{
     InstallSettings settings;
-    std::ifstream in(program_dir / INSTALL_SETTINGS_FILE);
-    std::string line;
-    while (std::getline(in, line)) {
+    while (!content.empty()) {
+        const std::size_t line_end = content.find('\n');
+        const std::string_view line = content.substr(0, line_end);
+        content.remove_prefix(line_end == std::string_view::npos ? content.size() : line_end + 1);
         const std::string text = clean(line);
         if (text.empty() || text.front() == ';' || text.front() == '#' || text.front() == '[')
             continue;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // velmora-install.ini in the program's folder: the initial passwords of the two first-run
 // accounts, written by the setup script. A missing file or key leaves that password unset.
@@ -14,3 +15,5 @@ struct InstallSettings {
 inline constexpr const char* INSTALL_SETTINGS_FILE = "velmora-install.ini";
 
 InstallSettings read_install_settings(const std::filesystem::path& program_dir);
+// The settings written in the text of such a file.
+InstallSettings parse_install_settings(std::string_view text);
