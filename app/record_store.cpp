@@ -15,7 +15,7 @@ constexpr const char* program_folder = "Velmora";
 
 std::string file_name_of(const fs::path& file)
 {
-    return file.filename().string();
+    return utf8_of(file.filename());
 }
 
 void refuse_unsafe(std::string_view name)
@@ -53,7 +53,11 @@ std::string local_time_stamp()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
@@ -104,19 +108,19 @@ fs::path RecordStore::data_dir() const
 fs::path RecordStore::reports_dir(std::string_view admin_id) const
 {
     refuse_unsafe(admin_id);
-    return made_folder(documents_dir() / program_folder / "Reports" / std::string(admin_id));
+    return made_folder(documents_dir() / program_folder / "Reports" / path_from_utf8(admin_id));
 }
 
 fs::path RecordStore::data_path(std::string_view base_name) const
 {
     refuse_unsafe(base_name);
-    return data_dir() / (std::string(base_name) + ".json");
+    return data_dir() / path_from_utf8(std::string(base_name) + ".json");
 }
 
 fs::path RecordStore::report_path(std::string_view admin_id, std::string_view report_name) const
 {
     refuse_unsafe(report_name);
-    return reports_dir(admin_id) / (std::string(report_name) + ".pdf");
+    return reports_dir(admin_id) / path_from_utf8(std::string(report_name) + ".pdf");
 }
 
 RecordStore::OpenFile RecordStore::open_record_file(const fs::path& file) const
@@ -194,9 +198,12 @@ std::optional<fs::path> RecordStore::keep_if_damaged(const fs::path& file) const
 // <file>.damaged-<YYYYMMDD-HHMMSS>, or with -2, -3 ... when that name is taken.
 fs::path RecordStore::keep_damaged(const fs::path& file) const
 {
-    const std::string base = file.string() + ".damaged-" + time_stamp_();
+    fs::path base = file;
+    base += ".damaged-" + time_stamp_();
     for (int number = 1;; ++number) {
-        const fs::path copy = number == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(number));
+        fs::path copy = base;
+        if (number > 1)
+            copy += "-" + std::to_string(number);
         try {
             files_.link(file, copy);
             return copy;

@@ -19,7 +19,8 @@ struct FileStamp {
 
 // The file-system calls through which the record store reads and replaces its files, one
 // implementation per operating system. Every call that fails throws std::system_error with
-// the system's own error code and has then changed nothing.
+// the system's own error code and has then changed nothing. Names given and returned as
+// text are UTF-8.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -78,3 +79,16 @@ public:
 
 // The operating system's own file system.
 FileSystem& system_file_system();
+
+// Names are kept as UTF-8 text; a path holds them in the system's own form (UTF-16 on
+// Windows).
+inline std::filesystem::path path_from_utf8(std::string_view text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+inline std::string utf8_of(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
