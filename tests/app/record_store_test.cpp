@@ -1,6 +1,7 @@
 #include "app/record_store.h"
 
 #include "tests/app/faulty_file_system.h"
+#include "tests/app/save_in_progress.h"
 #include "tests/app/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -12,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/file.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -70,10 +71,29 @@ protected:
         "]";
 };
 
+// MFadm01.json.damaged-<YYYYMMDD-HHMMSS> followed by the ending.
+bool is_damaged_copy_name(const std::string& name, const std::string& ending)
+{
+    const std::string start = "MFadm01.json.damaged-";
+    const std::size_t stamp_size = 15;
+    if (name.size() != start.size() + stamp_size + ending.size() || !name.starts_with(start) || !name.ends_with(ending))
+        return false;
+    for (std::size_t i = 0; i < stamp_size; ++i) {
+        const char c = name[start.size() + i];
+        if (i == 8 ? c != '-' : (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
 std::string local_stamp(std::time_t moment)
 {
     std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &moment);
+#else
     localtime_r(&moment, &local);
+#endif
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
@@ -199,8 +219,10 @@ TEST_F(RecordStoreTest, OnlyRegularFilesAreRead)
     const std::string refused = "MFadm01.json is not a regular file; it is left as it is";
     const std::function<void(const fs::path&)> make_file[] = {
         [](const fs::path& file) { fs::create_directories(file); },
+#ifndef _WIN32
         [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
         [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+#endif
     };
     for (const auto& make : make_file) {
         TempFolder home;
@@ -305,8 +327,8 @@ TEST_F(RecordStoreTest, ADamagedFileIsSetAsideBeforeItIsReplaced)
         const SaveResult saved = store.save("MFadm01", members_);
         ASSERT_TRUE(saved.damaged_copy) << "damaged text: " << damaged;
         EXPECT_EQ(saved.damaged_copy->parent_path(), file.parent_path());
-        EXPECT_THAT(saved.damaged_copy->filename().string(),
-            ::testing::MatchesRegex("MFadm01\\.json\\.damaged-[0-9]{8}-[0-9]{6}"));
+        EXPECT_TRUE(is_damaged_copy_name(saved.damaged_copy->filename().string(), ""))
+            << saved.damaged_copy->filename();
         EXPECT_EQ(file_text(*saved.damaged_copy), damaged);
         EXPECT_EQ(file_text(file), members_text_);
     }
@@ -322,8 +344,7 @@ TEST_F(RecordStoreTest, ATakenDamagedNameGetsANumber)
 
     const SaveResult saved = store_.save("MFadm01", members_);
     ASSERT_TRUE(saved.damaged_copy);
-    EXPECT_THAT(saved.damaged_copy->filename().string(),
-        ::testing::MatchesRegex("MFadm01\\.json\\.damaged-[0-9]{8}-[0-9]{6}-2"));
+    EXPECT_TRUE(is_damaged_copy_name(saved.damaged_copy->filename().string(), "-2")) << saved.damaged_copy->filename();
     EXPECT_EQ(file_text(*saved.damaged_copy), "not json");
 }
 
@@ -355,6 +376,7 @@ TEST_F(RecordStoreTest, AFolderStandingAtTheFilePathFailsTheSave)
     EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
 }
 
+#ifndef _WIN32
 TEST_F(RecordStoreTest, AReadOnlyDataFolderFailsTheSaveAndKeepsTheFile)
 {
     if (::geteuid() == 0)
@@ -367,6 +389,7 @@ TEST_F(RecordStoreTest, AReadOnlyDataFolderFailsTheSaveAndKeepsTheFile)
     EXPECT_EQ(file_text(member_file()), members_text_);
     EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
 }
+#endif
 
 TEST_F(RecordStoreTest, AListThatCannotBeWrittenKeepsTheFile)
 {
@@ -388,15 +411,13 @@ TEST_F(RecordStoreTest, ASaveRemovesStaleTemporaryFilesOfItsOwnFileOnly)
         write_file(data() / name, "left by a killed save");
     for (const std::string& name : kept)
         write_file(data() / name, "not a stale temporary file of MFadm01.json");
-    // A save that still runs holds its file locked.
     write_file(data() / ".MFadm01.json.Owned1.tmp", "being written");
-    const int owned = ::open((data() / ".MFadm01.json.Owned1.tmp").c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_EQ(::flock(owned, LOCK_EX), 0);
     // A folder of a matching name is no file of a save.
     fs::create_directories(data() / ".MFadm01.json.Folder.tmp");
-
-    store_.save("MFadm01", {});
-    ::close(owned);
+    {
+        const SaveInProgress running(data() / ".MFadm01.json.Owned1.tmp");
+        store_.save("MFadm01", {});
+    }
     std::vector<std::string> expected = kept;
     expected.push_back("MFadm01.json");
     expected.push_back(".MFadm01.json.Owned1.tmp");
