@@ -20,9 +20,11 @@ std::string file_name_of(const fs::path& file)
 
 void refuse_unsafe(std::string_view name)
 {
-    if (is_refused_file_name(name))
+    if (leads_outside_folder(name))
         throw StoreFailure("Refused the file name \"" + std::string(name)
             + "\": it could lead outside its folder");
+    if (is_refused_by_windows(name))
+        throw StoreFailure("Refused the file name \"" + std::string(name) + "\": Windows does not take it");
 }
 
 fs::path made_folder(const fs::path& folder)
@@ -80,13 +82,6 @@ bool is_temporary_of(std::string_view name, const std::string& start)
     });
 }
 
-}
-
-bool is_refused_file_name(std::string_view name)
-{
-    if (name.empty() || name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos)
-        return true;
-    return std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; });
 }
 
 RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp, FileSystem& files)

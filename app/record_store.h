@@ -45,6 +45,13 @@ struct SaveResult {
 
 // A base name, administrator ID or report name that could lead outside its folder: it
 // holds a slash, a backslash, a colon or a NUL character, is empty, or is made of dots only.
+bool leads_outside_folder(std::string_view name);
+// A name that Windows does not take for a file or folder: a device's name (CON, PRN, AUX,
+// NUL, COM0 to COM9, LPT0 to LPT9, CONIN$, CONOUT$, in any case, also before a dot), a name
+// ending in a dot or a blank, or one holding < > : " / \ | ? * or a control character.
+// Refused on every system, since a record folder may be copied from one to another.
+bool is_refused_by_windows(std::string_view name);
+// Either of the two.
 bool is_refused_file_name(std::string_view name);
 
 // The longest administrator ID whose file names stay within the 255 bytes a file system takes

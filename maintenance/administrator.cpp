@@ -17,13 +17,17 @@ bool is_master(const LoginState& state) { return state.User_Admin_TP == QLatin1S
 bool is_sponsor(const LoginState& state) { return state.User_Admin_TP == QLatin1String("Sponsor"); }
 
 // The ID names the administrator's record files and report folder, so it must make file
-// names that stay in their folder and that a file system takes; empty when it does.
+// names that stay in their folder and that every file system takes; empty when it does.
 QString file_name_problem(const QString& id)
 {
     const std::string name = to_std(id);
-    if (is_refused_file_name(name))
+    if (leads_outside_folder(name))
         return QStringLiteral("An administrator ID cannot hold a slash, a backslash or a colon, and cannot be made "
                               "of dots only!");
+    if (is_refused_by_windows(name))
+        return QStringLiteral("An administrator ID cannot be a name that Windows keeps for a device (CON, PRN, AUX, "
+                              "NUL, COM1 to COM9, LPT1 to LPT9), cannot end in a dot, and cannot hold any of "
+                              "< > \" | ? *!");
     if (name.size() > longest_admin_id)
         return QStringLiteral("An administrator ID is too long to name the administrator's files! Use at most %1 "
                               "letters and digits, fewer letters of other scripts.")

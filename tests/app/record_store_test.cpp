@@ -108,10 +108,16 @@ TEST(IsRefusedFileName, RefusesNamesThatCouldLeaveTheirFolder)
         bool refused;
     };
     const Case cases[] = {
-        {"adm01", false}, {"a.b", false}, {".hidden", false}, {"a..", false}, {"Member_Roster", false},
+        {"adm01", false}, {"a.b", false}, {".hidden", false}, {"a..b", false}, {"Member_Roster", false},
         {"José", false}, {"", true}, {".", true}, {"..", true}, {"...", true}, {"a/b", true},
         {"/adm01", true}, {"a\\b", true}, {"C:adm01", true}, {"adm01:", true},
         {std::string("adm\0../x", 8), true},
+        // Names Windows refuses.
+        {"CON", true}, {"con", true}, {"Nul.json", true}, {"PRN .x", true}, {"aux", true}, {"COM1", true},
+        {"lpt9.pdf", true}, {"COM\u00B9", true}, {"CONIN$", true}, {"adm01.", true}, {"adm01 ", true},
+        {"a<b", true}, {"a>b", true}, {"a\"b", true}, {"a|b", true}, {"a?b", true}, {"a*b", true},
+        {"a\tb", true}, {"a\x1F", true},
+        {"CONSOLE", false}, {"COM10", false}, {"xCON", false}, {"SPCON", false}, {"LPT", false}, {"a.b.c", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(is_refused_file_name(c.name), c.refused) << "name \"" << c.name << "\"";
