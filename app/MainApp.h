@@ -2,6 +2,7 @@
 
 #include "app/clock.h"
 #include "app/dialogs.h"
+#include "app/install_settings.h"
 #include "app/login_state.h"
 #include "app/password_hash.h"
 #include "app/record_store.h"
@@ -9,10 +10,13 @@
 
 #include <QMainWindow>
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 class Ui_MainWindow;
@@ -22,6 +26,7 @@ class Entry;
 class PlainText;
 class QLabel;
 class QWidget;
+struct ReportKeys;
 
 // What the application object needs from the world; production and tests fill it
 // differently.
@@ -45,7 +50,9 @@ public:
     static constexpr const char* APP_NAME = "Velmora";
     static constexpr const char* APP_VERSION = "3.0";
 
-    explicit MainApp(MainAppServices services);
+    // A packaged program passes where its installation settings are; otherwise they are
+    // velmora-install.ini in the program's folder, as the setup script writes it.
+    explicit MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings = std::nullopt);
     ~MainApp() override;
 
     Ui_MainWindow* ui;
@@ -93,6 +100,9 @@ public:
     void set_readonly_entry(Entry* field, const QString& value);
     void _limit_text(PlainText* box, QLabel* counter, int maximum);
     void copy_entry(Entry* field);
+    // The error box for a failure that ended an operation started by a button or menu item
+    // (a record file that could not be read or written); the window stays as it was.
+    void show_operation_failure(const std::exception& failure);
 
     // Key lookups and focus-out handlers.
     QString echo_sponsor_name(const QString& sponsor_id);
@@ -164,13 +174,38 @@ public:
     bool val_member_data();
     bool val_kid_data();
 
+    // Assign Groups screen (13); its show_assign_participants_tab stands with screens 7 to 20.
+    void clear_assign_participants_screen();
+    void restore_assign_participants_context();
+    void assign_participants();
+
+    // Participant screen (9).
+    void show_participant_tab(bool reset = true);
+    void clear_participant_screen();
+    void restore_participant_context();
+    void add_participant_data();
+    void find_participant_data();
+    void next_participant_data();
+    void back_participant_data();
+    void update_participant_data();
+    void delete_participant_data();
+
+    // Create season participants screen (10).
+    void show_create_participants_tab(bool reset = true);
+    void clear_create_participants_screen();
+    void restore_create_participants_context();
+    void create_participant_data();
+
+    // Randomize screen (12).
+    void show_randomize_participants_tab(bool reset = true);
+    void clear_randomize_participants_screen();
+    void restore_randomize_participants_context();
+    void randomize_participants();
+
     // Screens 7 to 20, whose fields are still to come: each opens with its prompt label.
     void show_upload_member_tab(bool reset = true);
     void show_member_roster_tab(bool reset = true);
-    void show_participant_tab(bool reset = true);
-    void show_create_participants_tab(bool reset = true);
     void show_upload_participant_history_tab(bool reset = true);
-    void show_randomize_participants_tab(bool reset = true);
     void show_assign_participants_tab(bool reset = true);
     void show_participant_name_roster_tab(bool reset = true);
     void show_participant_group_roster_tab(bool reset = true);
@@ -179,6 +214,78 @@ public:
     void show_participant_handouts_tab(bool reset = true);
     void show_season_signup_tab(bool reset = true);
     void show_email_participant_handouts_tab(bool reset = true);
+
+    // Report screens: the reset, clear and restore of their key block, the sponsor and
+    // season check, the print-or-view prompt and the report error box.
+    struct ReportSeason {
+        QString sponsor_id;
+        QString sponsor_name;
+        QString season_id;
+        QString season_name;
+    };
+    struct SeasonRecords {
+        std::string composition;
+        RecordList members;
+        RecordList kids;
+        RecordList participants;
+    };
+    void show_report_screen(int index, const ReportKeys& keys, bool reset, void (MainApp::*clear)(),
+        void (MainApp::*restore)());
+    void clear_report_keys(const ReportKeys& keys);
+    void restore_report_keys(const ReportKeys& keys);
+    void wire_report_keys(const ReportKeys& keys);
+    // The standard check; nothing after a failed one, whose message has been shown.
+    std::optional<ReportSeason> checked_report_season(const ReportKeys& keys);
+    // The season's composition and the member, kids (unless left out) and participant lists;
+    // nothing after an empty member or participant list, whose message has been shown.
+    std::optional<SeasonRecords> load_season_records(const ReportSeason& season, bool with_kids = true);
+    // The first question carries the given title; the viewer question is always titled
+    // "Report completed. ".
+    void offer_report(const std::filesystem::path& file, const QString& question,
+        const QString& title = QStringLiteral("Report completed. "));
+    void show_report_error(const QString& title, const std::exception& failure);
+    // Runs a report operation; a failure inside it is shown in the report error box with the
+    // given title.
+    void run_guarded_report(const QString& title, const char* operation, const std::function<void()>& body);
+
+    // Member roster (8).
+    void clear_member_report_screen();
+    void restore_member_report_context();
+    void print_member_roster();
+
+    // Participant name tags (16).
+    void clear_participant_name_tags_screen();
+    void restore_participant_name_tags_context();
+    void print_participant_name_tags();
+
+    // Season sign-up sheet (19).
+    void clear_season_signup_screen();
+    void restore_season_signup_context();
+    void print_season_signup();
+
+    // Participant name roster (14) and group roster (15).
+    void clear_participant_name_roster_screen();
+    void restore_participant_name_roster_context();
+    void print_participant_name_roster();
+    void clear_participant_group_roster_screen();
+    void restore_participant_group_roster_context();
+    void print_participant_group_roster();
+
+    // Handout texts (17), group handouts (18) and handout e-mails (20).
+    void clear_participant_handout_text_screen();
+    void restore_participant_handout_text_context();
+    void find_participant_handout_text();
+    void update_participant_handout_text();
+    void clear_participant_handouts_screen();
+    void restore_participant_handouts_context();
+    void print_participant_handouts();
+    void clear_email_participant_handouts_screen();
+    void restore_email_participant_handouts_context();
+    void email_participant_handouts();
+    void next_email_data();
+    void back_email_data();
+    // The attachment path's Copy: copy_entry, once the handout file is found still there.
+    void copy_handout_path(Entry* field);
 
     Dialogs& dialogs() { return services_.dialogs; }
     Clock& clock() { return services_.clock; }
@@ -213,6 +320,21 @@ private:
     void walk_seasons(bool forward);
     void wire_member_screen();
     void wire_kids_screen();
+    void wire_assign_screen();
+    void wire_participant_roster_screens();
+    void wire_handout_screens();
+    // Screen 17: both counters recounted from their boxes.
+    void count_handout_texts();
+    // Screen 18: the handout files of the season written, nothing after a failure, which
+    // has been shown; answers the number of groups.
+    std::optional<long long> write_group_handouts(const ReportKeys& keys);
+    // Screen 20: the entry at the current position shown, when the list holds one there.
+    void show_email_entry();
+    void wire_member_roster_screen();
+    void wire_season_signup_screen();
+    void wire_name_tags_screen();
+    // Screens 14 and 15: the whole report, from the check to the print-or-view prompt.
+    void print_participant_roster(const ReportKeys& keys, bool by_group);
     void show_pending_screen(int index, BlueLabel* prompt);
     // Administrator, member and kids screens (2, 5, 6).
     // The password, name, phone and e-mail checks of Add and Update, in their order; Update
@@ -232,6 +354,18 @@ private:
     // they are put back, the message has been shown and the focus is on the sort name.
     bool family_keys_unchanged(Entry* sponsor_field, Entry* sort_name_field);
     QString today_text() const;
+    // Participant, create and randomize screens (9, 10, 12).
+    void wire_participant_screen();
+    void wire_create_participants_screen();
+    void wire_randomize_screen();
+    // The record walk of the participant screen: Next forward, Back not.
+    void walk_participants(bool forward);
+    // The screen reset's restoring of the remembered sponsor and season, with their names.
+    void restore_season_keys(Entry* sponsor_field, Entry* sponsor_name_echo, Entry* season_field,
+        Entry* season_name_echo, BlueLabel* prompt);
+    // A record list, or nothing when its file is damaged: the user has been told, and an
+    // operation that would save the list stops, so the damaged file stays as it is.
+    std::optional<RecordList> load_intact_list(const QString& base_name);
     // A folder that cannot be made is shown to the user and ends the program; the step that
     // needed it is abandoned.
     template <typename StoreStep>
@@ -240,6 +374,9 @@ private:
     LoadResult load_records(const QString& base_name);
 
     MainAppServices services_;
+    std::optional<PackagedSettings> packaged_settings_;
+    // Set once the folder-access message has been shown and the program asked to close.
+    bool closing_ = false;
     PasswordHasher hasher_;
     RecordStore store_;
 };

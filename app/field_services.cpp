@@ -1,7 +1,7 @@
 #include "app/MainApp.h"
 
 #include "ui/Ui_MainWindow.h"
-#include "ui/palette.h"
+#include "ui/text_count.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,9 +52,7 @@ void MainApp::_limit_text(PlainText* box, QLabel* counter, int maximum)
         box->setPlainText(QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), maximum));
         box->moveCursor(QTextCursor::End);
     }
-    const int count = int(characters.size());
-    counter->setText(QStringLiteral("%1 / %2").arg(count).arg(maximum));
-    set_text_colour(counter, count >= maximum ? QStringLiteral("red") : QStringLiteral("black"));
+    show_text_count(counter, int(characters.size()), maximum);
 }
 
 void MainApp::copy_entry(Entry* field)

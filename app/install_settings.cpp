@@ -5,10 +5,21 @@
 #include <fstream>
 #include <iterator>
 
+const std::filesystem::path& PackagedSettings::file_in_use() const
+{
+    std::error_code ignored;
+    return std::filesystem::exists(user_file, ignored) ? user_file : system_file;
+}
+
+InstallSettings read_install_settings_file(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return parse_install_settings(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
 InstallSettings read_install_settings(const std::filesystem::path& program_dir)
 {
-    std::ifstream in(program_dir / INSTALL_SETTINGS_FILE, std::ios::binary);
-    return parse_install_settings(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return read_install_settings_file(program_dir / INSTALL_SETTINGS_FILE);
 }
 
 InstallSettings parse_install_settings(std::string_view content)

@@ -64,13 +64,9 @@ void MainApp::login()
             if (record.get("adad") != typed_user)
                 continue;
             const std::string stored = record.get("adpw");
-            if (stored.empty()) {
-                dialogs().info(QString::fromLatin1(APP_NAME),
-                    QStringLiteral("The account \"%1\" has no password set, so it cannot log in. A Master "
-                                   "administrator can give it one on the Administrator Entry screen.")
-                        .arg(user));
-                return;
-            }
+            // An account without a password matches no typed password.
+            if (stored.empty())
+                continue;
             bool matches = false;
             if (PasswordHasher::is_hash(stored)) {
                 matches = hasher_.verify(stored, typed_password);
@@ -89,18 +85,28 @@ void MainApp::login()
     }
 
     // First run: the two accounts are created from the installation settings.
-    const InstallSettings settings = read_install_settings(services_.program_dir);
+    const std::optional<PackagedSettings>& packaged = packaged_settings_;
+    const InstallSettings settings = packaged ? read_install_settings_file(packaged->file_in_use())
+                                              : read_install_settings(services_.program_dir);
     if (!settings.admin_password || !settings.newuser_password) {
         QStringList missing;
         if (!settings.admin_password)
             missing << QStringLiteral("\"admin\"");
         if (!settings.newuser_password)
             missing << QStringLiteral("\"newuser\"");
-        dialogs().info(QString::fromLatin1(APP_NAME),
-            QStringLiteral("This installation has no initial password for %1, so the first-run accounts cannot be "
-                           "created. Run the setup script, or add the passwords to %2 in %3, then log in again.")
-                .arg(missing.join(QStringLiteral(" and ")), QString::fromLatin1(INSTALL_SETTINGS_FILE),
-                    QString::fromStdU16String(services_.program_dir.u16string())));
+        if (packaged)
+            dialogs().info(QString::fromLatin1(APP_NAME),
+                QStringLiteral("This installation has no initial password for %1 that you can read, so the first-run "
+                               "accounts cannot be created. Put the passwords in %2 (the system administrator finds "
+                               "the initial ones in %3), then log in again.")
+                    .arg(missing.join(QStringLiteral(" and ")), path_text(packaged->user_file),
+                        path_text(packaged->system_file)));
+        else
+            dialogs().info(QString::fromLatin1(APP_NAME),
+                QStringLiteral("This installation has no initial password for %1, so the first-run accounts cannot "
+                               "be created. Run the setup script, or add the passwords to %2 in %3, then log in again.")
+                    .arg(missing.join(QStringLiteral(" and ")), QString::fromLatin1(INSTALL_SETTINGS_FILE),
+                        path_text(services_.program_dir)));
         return;
     }
     save_list(admin_file,

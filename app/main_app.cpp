@@ -2,15 +2,16 @@
 
 #include "app/text.h"
 #include "ui/Ui_MainWindow.h"
+#include "ui/picture.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPixmap>
 
 #include <iostream>
 
-MainApp::MainApp(MainAppServices services)
-    : ui(new Ui_MainWindow), services_(std::move(services)), hasher_(services_.password_cost),
+MainApp::MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings)
+    : ui(new Ui_MainWindow), services_(std::move(services)), packaged_settings_(std::move(packaged_settings)),
+      hasher_(services_.password_cost),
       store_(services_.documents_dir,
           [this] { return services_.clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString(); })
 {
@@ -25,36 +26,40 @@ MainApp::MainApp(MainAppServices services)
     ui->tabWidget->setCurrentIndex(0);
     ui->setVisible_menubar(false);
     connect_operations();
+    set_failure_display([this](const std::exception& failure) { show_operation_failure(failure); });
 }
 
-MainApp::~MainApp() { delete ui; }
+MainApp::~MainApp()
+{
+    set_failure_display({});
+    delete ui;
+}
 
 QString MainApp::today_text() const { return services_.clock.today().toString(QStringLiteral("yyyy-MM-dd")); }
 
 void MainApp::load_pictures()
 {
     const std::filesystem::path folder = services_.program_dir;
-    const QString icon_path = QString::fromStdU16String((folder / "plate.ico").u16string());
-    QImage icon(icon_path);
+    const qreal ratio = devicePixelRatioF();
+    const QString icon_path = path_text(folder / "plate.ico");
+    const QImage icon(icon_path);
     if (icon.isNull()) {
         std::cout << "icon error: cannot read the picture " << icon_path.toStdString() << std::endl;
     } else {
-        const QIcon window_icon(QPixmap::fromImage(
-            icon.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGBA8888)));
+        const QIcon window_icon(picture_for_screen(icon.convertToFormat(QImage::Format_RGBA8888), QSize(32, 32), ratio));
         setWindowIcon(window_icon);
         QApplication::setWindowIcon(window_icon);
     }
 
     // One guarded step: where a picture is missing the step stops there, silently.
-    const QImage padlock(QString::fromStdU16String((folder / "login.png").u16string()));
+    const QImage padlock = read_picture_for_screen(folder / "login.png", ratio);
     if (padlock.isNull())
         return;
-    ui->padlock2->setPixmap(QPixmap::fromImage(padlock.scaled(80, 80, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    const QImage dinner(QString::fromStdU16String((folder / "PeopleAtDinner.png").u16string()));
+    ui->padlock2->setPixmap(picture_for_screen(padlock, QSize(80, 80), ratio));
+    const QImage dinner = read_picture_for_screen(folder / "PeopleAtDinner.png", ratio);
     if (dinner.isNull())
         return;
-    ui->peopleatdinner->setPixmap(
-        QPixmap::fromImage(dinner.scaled(500, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    ui->peopleatdinner->setPixmap(picture_for_screen(dinner, QSize(500, 300), ratio));
 }
 
 void MainApp::connect_operations()
@@ -82,7 +87,7 @@ void MainApp::connect_operations()
         {ui->menu88, &MainApp::show_email_participant_handouts_tab},
     };
     for (const auto& [item, operation] : menu_operations)
-        item->triggered().connect([this, operation] { (this->*operation)(true); });
+        item->triggered().connect([this, show = operation] { (this->*show)(true); });
     ui->menu92->triggered().connect([this] { logout(); });
 
     wire_administrator_screen();
@@ -90,4 +95,13 @@ void MainApp::connect_operations()
     wire_season_screen();
     wire_member_screen();
     wire_kids_screen();
+    wire_assign_screen();
+    wire_participant_roster_screens();
+    wire_handout_screens();
+    wire_member_roster_screen();
+    wire_season_signup_screen();
+    wire_name_tags_screen();
+    wire_participant_screen();
+    wire_create_participants_screen();
+    wire_randomize_screen();
 }

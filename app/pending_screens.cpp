@@ -12,16 +12,4 @@ void MainApp::show_pending_screen(int index, BlueLabel* prompt)
 }
 
 void MainApp::show_upload_member_tab(bool) { show_pending_screen(7, ui->upml01); }
-void MainApp::show_member_roster_tab(bool) { show_pending_screen(8, ui->prml01); }
-void MainApp::show_participant_tab(bool) { show_pending_screen(9, ui->prlbl01); }
-void MainApp::show_create_participants_tab(bool) { show_pending_screen(10, ui->crplbl01); }
 void MainApp::show_upload_participant_history_tab(bool) { show_pending_screen(11, ui->uppl01); }
-void MainApp::show_randomize_participants_tab(bool) { show_pending_screen(12, ui->rzlbl01); }
-void MainApp::show_assign_participants_tab(bool) { show_pending_screen(13, ui->aslbl01); }
-void MainApp::show_participant_name_roster_tab(bool) { show_pending_screen(14, ui->nmplbl01); }
-void MainApp::show_participant_group_roster_tab(bool) { show_pending_screen(15, ui->gpplbl01); }
-void MainApp::show_participant_name_tags_tab(bool) { show_pending_screen(16, ui->tgplbl01); }
-void MainApp::show_participant_handout_text_tab(bool) { show_pending_screen(17, ui->htplbl01); }
-void MainApp::show_participant_handouts_tab(bool) { show_pending_screen(18, ui->phplbl01); }
-void MainApp::show_season_signup_tab(bool) { show_pending_screen(19, ui->suplbl01); }
-void MainApp::show_email_participant_handouts_tab(bool) { show_pending_screen(20, ui->emllbl01); }

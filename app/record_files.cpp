@@ -4,10 +4,6 @@
 
 #include <QStringList>
 
-namespace {
-QString path_text(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
-}
-
 std::filesystem::path MainApp::get_documents_dir() { return store_.documents_dir(); }
 
 std::filesystem::path MainApp::get_data_dir() { return store_.data_dir(); }
@@ -21,6 +17,7 @@ auto MainApp::with_folder_access(StoreStep step)
         return step();
     } catch (const FolderAccessFailure& failure) {
         show_doc_folder_error(path_text(failure.folder()), QString::fromStdString(failure.what()));
+        closing_ = true;
         services_.close_program();
         throw;
     }
@@ -61,15 +58,17 @@ void MainApp::show_doc_folder_error(const QString& folder, const QString& failur
     dialogs().error(QStringLiteral("Velmora – File Access Problem"), lines.join(QLatin1Char('\n')), QString());
 }
 
-RecordList MainApp::load_list(const QString& base_name)
+std::optional<RecordList> MainApp::load_intact_list(const QString& base_name)
 {
     LoadResult result = load_records(base_name);
     if (result.status == LoadStatus::Corrupted) {
         dialogs().info(QStringLiteral("Data Error"), to_qt(result.file_name) + QStringLiteral(" is corrupted."));
-        return {};
+        return std::nullopt;
     }
     return std::move(result.records);
 }
+
+RecordList MainApp::load_list(const QString& base_name) { return load_intact_list(base_name).value_or(RecordList{}); }
 
 void MainApp::save_list(const QString& base_name, const RecordList& records)
 {

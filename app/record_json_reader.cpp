@@ -12,15 +12,18 @@
 
 namespace {
 
-bool is_blank(char c)
+// A byte that may begin or end white space: an ASCII blank, or a byte of a longer character
+// such as a no-break space.
+bool may_be_blank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'
+        || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // clean() without the copy when there is nothing to trim, which is nearly always.
 std::string trimmed(std::string&& value)
 {
-    if (!value.empty() && (is_blank(value.front()) || is_blank(value.back())))
+    if (!value.empty() && (may_be_blank(value.front()) || may_be_blank(value.back())))
         return clean(value);
     return std::move(value);
 }

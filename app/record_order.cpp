@@ -3,52 +3,63 @@
 #include "app/conversions.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <string>
 #include <vector>
 
 std::string season_order_key(std::string_view season_id)
 {
-    std::string text = clean(season_id);
-    std::string_view digits = text;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    const bool all_digits = !digits.empty()
-        && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!all_digits)
-        return "0";
-    const auto first = digits.find_first_not_of('0');
-    if (first == std::string_view::npos)
-        return "0";
-    return (negative ? "-" : "") + std::string(digits.substr(first));
+    return whole_number_text(season_id).value_or("0");
 }
 
 namespace {
 
-// The comparison tuple of one record, built once per record rather than per comparison.
-std::vector<std::string> order_tuple(const Record& record, std::initializer_list<std::string_view> keys)
+// Field by field, each as text byte by byte: below 0 when a sorts first.
+int compare_keys(const Record& a, const Record& b, std::initializer_list<std::string_view> keys)
 {
-    std::vector<std::string> tuple;
-    tuple.reserve(keys.size());
-    for (std::string_view key : keys)
-        tuple.push_back(key == "seid" ? season_order_key(record.get(key)) : record.get(key));
-    return tuple;
+    for (std::string_view key : keys) {
+        const int order = key == "seid" ? season_order_key(a.get(key)).compare(season_order_key(b.get(key)))
+                                        : a.get(key).compare(b.get(key));
+        if (order != 0)
+            return order;
+    }
+    return 0;
 }
 
-template <typename Less>
-void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, Less less)
+// A list already in order, the usual case since every writer keeps its file sorted, is left
+// as it is after one pass. Otherwise the compared values are copied side by side into one
+// block, so the sort's comparisons read neighbouring memory rather than every record's own.
+void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
-    std::vector<std::pair<std::vector<std::string>, std::size_t>> order;
-    order.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        order.emplace_back(order_tuple(records[i], keys), i);
-    std::stable_sort(order.begin(), order.end(),
-        [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    const auto out_of_order = [&](const Record& a, const Record& b) {
+        const int order = compare_keys(a, b, keys);
+        return descending ? order < 0 : order > 0;
+    };
+    if (std::adjacent_find(records.begin(), records.end(), out_of_order) == records.end())
+        return;
+    const std::size_t width = keys.size();
+    std::vector<std::string> values;
+    values.reserve(records.size() * width);
+    for (const Record& record : records)
+        for (std::string_view key : keys)
+            values.push_back(key == "seid" ? season_order_key(record.get(key)) : record.get(key));
+    // Field by field, each as text byte by byte.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        for (std::size_t field = 0; field < width; ++field) {
+            const int order = values[a * width + field].compare(values[b * width + field]);
+            if (order != 0)
+                return descending ? order > 0 : order < 0;
+        }
+        return false;
+    };
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), before);
     RecordList sorted;
     sorted.reserve(records.size());
-    for (const auto& entry : order)
-        sorted.push_back(std::move(records[entry.second]));
+    for (std::size_t index : order)
+        sorted.push_back(std::move(records[index]));
     records = std::move(sorted);
 }
 
@@ -56,12 +67,24 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
 
 void sort_records(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](const auto& a, const auto& b) { return a < b; });
+    sort_by_tuples(records, keys, false);
 }
 
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys)
 {
-    sort_by_tuples(records, keys, [](const auto& a, const auto& b) { return b < a; });
+    sort_by_tuples(records, keys, true);
+}
+
+void merge_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys)
+{
+    sort_records(added, keys);
+    RecordList merged;
+    merged.reserve(sorted.size() + added.size());
+    // Of two equal records, the one already in the list comes first, as the stable sort has it.
+    std::merge(std::make_move_iterator(sorted.begin()), std::make_move_iterator(sorted.end()),
+        std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged),
+        [&](const Record& a, const Record& b) { return compare_keys(a, b, keys) < 0; });
+    sorted = std::move(merged);
 }
 
 void sort_administrators(RecordList& records) { sort_records(records, {"adad"}); }
@@ -70,3 +93,7 @@ void sort_seasons(RecordList& records) { sort_records(records, {"sead", "sesp", 
 void sort_members(RecordList& records) { sort_records(records, {"mfad", "mfsp", "mfsn"}); }
 void sort_kids(RecordList& records) { sort_records(records, {"kdad", "kdsp", "kdsn"}); }
 void sort_participants(RecordList& records) { sort_records(records, {"prad", "prsp", "prse", "prsn"}); }
+void merge_participants(RecordList& sorted, RecordList added)
+{
+    merge_records(sorted, std::move(added), {"prad", "prsp", "prse", "prsn"});
+}

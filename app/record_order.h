@@ -17,6 +17,10 @@ void sort_records(RecordList& records, std::initializer_list<std::string_view> k
 // The same order, descending (the order walked by Back).
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys);
 
+// Appends `added` to a list already in the order of the keys, putting the whole list in that
+// order: the same as appending and sort_records, at the cost of sorting `added` alone.
+void merge_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys);
+
 // Each kind's stored order.
 void sort_administrators(RecordList& records);   // adad
 void sort_sponsors(RecordList& records);         // spad, spsp
@@ -24,3 +28,4 @@ void sort_seasons(RecordList& records);          // sead, sesp, seid as a whole 
 void sort_members(RecordList& records);          // mfad, mfsp, mfsn
 void sort_kids(RecordList& records);             // kdad, kdsp, kdsn
 void sort_participants(RecordList& records);     // prad, prsp, prse, prsn
+void merge_participants(RecordList& sorted, RecordList added);

@@ -1,5 +1,7 @@
 #include "app/recording_seams.h"
 
+#include <stdexcept>
+
 void RecordingDialogs::info(const QString& title, const QString& text)
 {
     boxes.push_back({RecordedBox::Kind::Info, title, text, {}});
@@ -20,4 +22,18 @@ bool RecordingDialogs::ask(const QString& title, const QString& text)
     const bool yes = answers.front();
     answers.pop_front();
     return yes;
+}
+
+void RecordingShell::print(const QString& path)
+{
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+    printed.append(path);
+}
+
+void RecordingShell::open(const QString& path)
+{
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+    opened.append(path);
 }

@@ -35,11 +35,13 @@ public:
 
 class RecordingShell : public Shell {
 public:
-    void print(const QString& path) override { printed.append(path); }
-    void open(const QString& path) override { opened.append(path); }
+    // With a failure text set, every request throws it, as a missing printer would.
+    void print(const QString& path) override;
+    void open(const QString& path) override;
 
     QStringList printed;
     QStringList opened;
+    QString failure;
 };
 
 class FixedClock : public Clock {

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Draws the program's three pictures with ImageMagick: the window icon plate.ico, the login
-# padlock login.png and the home picture PeopleAtDinner.png. Run it from anywhere; the files
-# are written beside this script. Each picture is drawn larger than its size (the home
-# picture at twice, the others at four times) and scaled down, which smooths its edges.
+# padlock login.png and the home picture PeopleAtDinner.png (with its @2x twin), and the menu
+# icon at the desktop theme's sizes. Run it from anywhere; the files are written beside this
+# script. Each picture is drawn larger than its size (the home picture at twice, the others at
+# four times) and scaled down, which smooths its edges.
 set -eu
 cd "$(dirname "$0")"
 
@@ -28,6 +29,13 @@ plate_draw="
 convert -size 256x256 xc:none -draw "$plate_draw" \
   \( -clone 0 -resize 64x64 \) \( -clone 0 -resize 32x32 \) -delete 0 plate.ico
 
+# --- icons/velmora-N.png: the same plate as the desktop menu's icon, at the theme's sizes ---
+mkdir -p icons
+for size in 16 24 32 48 64 128 256; do
+  convert -size 256x256 xc:none -draw "$plate_draw" -resize ${size}x${size} \
+    $png_options PNG32:icons/velmora-$size.png
+done
+
 # --- login.png: a padlock on a transparent background, 160x160 ----------------------------
 padlock_draw="
   fill #C3CBD4 stroke #6F7A87 stroke-width 12
@@ -45,6 +53,7 @@ convert -size 640x640 xc:none -draw "$padlock_draw" -resize 160x160 \
   $png_options PNG32:login.png
 
 # --- PeopleAtDinner.png: friends around a dinner table, 500x300 -------------------------
+# PeopleAtDinner@2x.png, 1000x600, is the same for a display scaled to 200%.
 # Drawn on a 1000x600 canvas. person X Y BODY SKIN HAIR STYLE gives the primitives of one
 # smiling person whose head is centred at (X, Y); STYLE is short, long or bun.
 person() {
@@ -150,3 +159,5 @@ scene="
 "
 convert -size 1000x600 xc:'#DCE8E2' -draw "$scene" -resize 500x300 \
   $png_options PNG24:PeopleAtDinner.png
+convert -size 2000x1200 xc:'#DCE8E2' -draw "affine 2,0,0,2,0,0 $scene" -resize 1000x600 \
+  $png_options PNG24:PeopleAtDinner@2x.png

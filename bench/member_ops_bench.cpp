@@ -4,20 +4,15 @@
 // so their floor is the bare loads; Update and Add read and write the member file, so theirs
 // is the bare load + save.
 #include "app/MainApp.h"
-#include "app/recording_seams.h"
 #include "app/text.h"
+#include "bench/support/logged_in_window.h"
 #include "ui/Ui_MainWindow.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -58,51 +53,26 @@ class MemberScreen {
 public:
     MemberScreen() : families_(generated_families())
     {
-        std::ofstream(program_dir_.filePath(QStringLiteral("velmora-install.ini")).toStdString())
-            << "admin=Start-Pw1\nnewuser=Other-Pw2\n";
-        app_ = std::make_unique<MainApp>(MainAppServices{dialogs_, shell_, clock_, random_,
-            program_dir_.path().toStdString(), documents_dir_.path().toStdString(), PasswordHasher::Cost::Minimum,
-            [] {}});
-        app_->show();
-        if (!QTest::qWaitForWindowExposed(app_.get()))
-            throw std::runtime_error("the window was not shown");
-        app_->save_list(QStringLiteral("admin"),
-            {Record{{"adad", "adm01"}, {"adpw", "Bench-Pw1"}, {"adnm", "Bench Admin"}, {"adph", ""}, {"adem", ""},
-                {"adtp", "Sponsor"}, {"addt", "2026-01-10"}}});
-        app_->ui->tb01->set(QStringLiteral("adm01"));
-        app_->ui->tb02->set(QStringLiteral("Bench-Pw1"));
-        app_->login();
-        if (app_->current_tab() != 1)
-            throw std::runtime_error("the login failed");
-        app_->save_list(QStringLiteral("SPadm01"),
-            {Record{{"spad", "adm01"}, {"spsp", "SP01"}, {"spnm", "First Church"}, {"spln", ""}, {"spph", ""},
-                {"spem", ""}, {"spdt", "2026-01-10"}}});
         restore_file();
-        app_->show_member_tab();
+        app().show_member_tab();
     }
 
-    MainApp& app() { return *app_; }
-    RecordingDialogs& dialogs() { return dialogs_; }
+    MainApp& app() { return window_.app(); }
+    RecordingDialogs& dialogs() { return window_.dialogs(); }
     const RecordList& families() const { return families_; }
-    void restore_file() { app_->save_list(member_file, families_); }
+    void restore_file() { app().save_list(member_file, families_); }
 
     // Every operation must end as the screen's user would see it succeed.
     void expect_last_box(const char* text, benchmark::State& state)
     {
-        if (dialogs_.boxes.empty() || dialogs_.boxes.back().text != QString::fromLatin1(text))
+        if (dialogs().boxes.empty() || dialogs().boxes.back().text != QString::fromLatin1(text))
             state.SkipWithError((std::string("expected the box ") + text).c_str());
-        dialogs_.boxes.clear();
+        dialogs().boxes.clear();
     }
 
 private:
-    RecordingDialogs dialogs_;
-    RecordingShell shell_;
-    FixedClock clock_{QDate(2026, 3, 15)};
-    std::mt19937_64 random_{20260315};
-    QTemporaryDir program_dir_;
-    QTemporaryDir documents_dir_;
+    LoggedInWindow window_;
     RecordList families_;
-    std::unique_ptr<MainApp> app_;
 };
 
 // Made in main, after the application object and gone before it.

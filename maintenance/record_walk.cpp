@@ -46,6 +46,15 @@ const Record* record_after(const RecordList& order, const RecordMatch& is_curren
     return same_group(following) ? &following : nullptr;
 }
 
+const Record* next_in_group(const RecordList& order, const RecordMatch& is_current, const RecordMatch& same_group)
+{
+    const auto current = std::find_if(order.begin(), order.end(), is_current);
+    if (current == order.end())
+        return nullptr;
+    const auto following = std::find_if(std::next(current), order.end(), same_group);
+    return following == order.end() ? nullptr : &*following;
+}
+
 const Record* family_after(RecordList& families, bool forward, std::string_view sponsor_key,
     std::string_view name_key, const std::string& sponsor, const std::string& sort_name)
 {

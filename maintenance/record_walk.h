@@ -28,6 +28,10 @@ const Record* find_by_prefix(const RecordList& records, std::string_view sponsor
 // there is none.
 const Record* record_after(const RecordList& order, const RecordMatch& is_current, const RecordMatch& same_group);
 
+// The record walk of the participant screen: like record_after, but records of other
+// groups between the current record and the next one of its group are stepped over.
+const Record* next_in_group(const RecordList& order, const RecordMatch& is_current, const RecordMatch& same_group);
+
 // The record walk of the member and kids screens over a list of families in file order:
 // the family after the current sponsor and sort name, Next (forward) in file order, Back in
 // descending sponsor and sort name order, within the same sponsor. Back reorders the list.

@@ -32,7 +32,24 @@ std::filesystem::path find_documents_dir()
     return to_path(QDir::homePath()) / "Documents";
 }
 
-std::filesystem::path program_dir()
+ProgramFiles locate_program_files(const std::filesystem::path& executable_dir,
+    const std::filesystem::path& user_config_dir, const std::filesystem::path& system_settings_dir)
 {
-    return to_path(QCoreApplication::applicationDirPath());
+    std::error_code ignored;
+    const std::filesystem::path shared_data = (executable_dir / VELMORA_SHARED_DATA_FROM_BIN).lexically_normal();
+    if (!std::filesystem::is_directory(shared_data, ignored))
+        return ProgramFiles{executable_dir, std::nullopt};
+    return ProgramFiles{shared_data,
+        PackagedSettings{user_config_dir / "Velmora" / INSTALL_SETTINGS_FILE, system_settings_dir / INSTALL_SETTINGS_FILE}};
+}
+
+ProgramFiles program_files()
+{
+#ifdef Q_OS_WIN
+    return ProgramFiles{to_path(QCoreApplication::applicationDirPath()), std::nullopt};
+#else
+    return locate_program_files(to_path(QCoreApplication::applicationDirPath()),
+        to_path(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)),
+        VELMORA_SYSTEM_SETTINGS_DIR);
+#endif
 }

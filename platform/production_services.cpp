@@ -1,7 +1,5 @@
 #include "platform/production_services.h"
 
-#include "platform/folders.h"
-
 namespace {
 std::mt19937_64 unpredictable_generator()
 {
@@ -11,10 +9,10 @@ std::mt19937_64 unpredictable_generator()
 }
 }
 
-ProductionServices::ProductionServices() : random_(unpredictable_generator()) {}
+ProductionServices::ProductionServices() : random_(unpredictable_generator()), files_(program_files()) {}
 
 MainAppServices ProductionServices::services()
 {
-    return MainAppServices{dialogs_, shell_, clock_, random_, program_dir(), find_documents_dir(),
+    return MainAppServices{dialogs_, shell_, clock_, random_, files_.folder, find_documents_dir(),
         PasswordHasher::Cost::Interactive, {}};
 }

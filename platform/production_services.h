@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MainApp.h"
+#include "platform/folders.h"
 #include "platform/message_box_dialogs.h"
 #include "platform/system_clock.h"
 #include "platform/system_shell.h"
@@ -14,6 +15,8 @@ public:
     ProductionServices();
 
     MainAppServices services();
+    // Where an installed program's installation settings are; unset in a build.
+    const std::optional<PackagedSettings>& packaged_settings() const { return files_.packaged_settings; }
     // Message boxes open over the main window once it exists.
     void set_window(MainApp* window) { dialogs_.set_parent(window); }
 
@@ -22,4 +25,5 @@ private:
     SystemShell shell_;
     SystemClock clock_;
     std::mt19937_64 random_;
+    ProgramFiles files_;
 };

@@ -53,14 +53,55 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
     _build_tab4_season(new_page(4));
     _build_tab5_member(new_page(5));
     _build_tab6_kids(new_page(6));
-    for (int index = 7; index < SCREEN_COUNT; ++index)
-        build_pending_screen(new_page(index), index);
+    for (int index = 7; index < SCREEN_COUNT; ++index) {
+        QWidget* page = new_page(index);
+        switch (index) {
+        case 8:
+            _build_tab8_member_roster(page);
+            break;
+        case 9:
+            _build_tab9_participant(page);
+            break;
+        case 10:
+            _build_tab10_create_participants(page);
+            break;
+        case 12:
+            _build_tab12_randomize(page);
+            break;
+        case 13:
+            _build_tab13_assign(page);
+            break;
+        case 14:
+            _build_tab14_name_roster(page);
+            break;
+        case 15:
+            _build_tab15_group_roster(page);
+            break;
+        case 16:
+            _build_tab16_name_tags(page);
+            break;
+        case 17:
+            _build_tab17_handout_text(page);
+            break;
+        case 18:
+            _build_tab18_handouts(page);
+            break;
+        case 19:
+            _build_tab19_season_signup(page);
+            break;
+        case 20:
+            _build_tab20_email(page);
+            break;
+        default:
+            build_pending_screen(page, index);
+        }
+    }
     tabWidget->setCurrentIndex(0);
 }
 
 void Ui_MainWindow::build_frame()
 {
-    window->setFixedSize(929, 614);
+    window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     set_background(window, BG_MAIN);
 
     auto* central = new QWidget(window);
@@ -113,12 +154,17 @@ void Ui_MainWindow::build_menu_bar()
 
 void Ui_MainWindow::setVisible_menubar(bool visible)
 {
+    // The window grows by the menu bar's height while it shows, so the area below it keeps
+    // its size and nothing on it moves.
     if (visible) {
         if (window->menuWidget() != menubar)
             window->setMenuBar(menubar);
         menubar->show();
+        const int bar_height = menubar->heightForWidth(WINDOW_WIDTH);
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT + (bar_height > 0 ? bar_height : menubar->sizeHint().height()));
     } else if (window->menuWidget() == menubar) {
         menubar->hide();
+        window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     }
 }
 

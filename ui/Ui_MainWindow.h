@@ -17,6 +17,9 @@ class MainApp;
 class Ui_MainWindow : public ScreenToolkit {
 public:
     static constexpr int SCREEN_COUNT = 21;
+    // The window's area below the menu bar.
+    static constexpr int WINDOW_WIDTH = 929;
+    static constexpr int WINDOW_HEIGHT = 614;
     static constexpr int PAGE_TOP = 70;
     static constexpr int PAGE_WIDTH = 931;
     static constexpr int PAGE_HEIGHT = 501;
@@ -87,11 +90,83 @@ public:
     Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
            *kddelb = nullptr;
 
+    // Screen 9, participants.
+    BlueLabel* prlbl01 = nullptr;
+    Entry *prad01 = nullptr, *prec01 = nullptr, *prad02 = nullptr, *prec02 = nullptr, *prad03 = nullptr;
+    Entry *prec03 = nullptr, *prec04 = nullptr, *prec05 = nullptr;
+    Entry *prad04 = nullptr, *prad05 = nullptr, *prad06 = nullptr;
+    Button *praddb = nullptr, *prfndb = nullptr, *prnxtb = nullptr, *prbckb = nullptr, *prupdb = nullptr,
+           *prdelb = nullptr;
+
+    // Screen 10, create season participants.
+    BlueLabel* crplbl01 = nullptr;
+    Entry *crpsp = nullptr, *crpec1 = nullptr, *crpse = nullptr, *crpec2 = nullptr;
+    Button* prselb1 = nullptr;
+    Entry *crpec3 = nullptr, *crpec4 = nullptr, *crpec5 = nullptr, *crpec6 = nullptr, *crpec7 = nullptr,
+          *crpec8 = nullptr, *crpec9 = nullptr;
+
+    // Screen 12, randomize participants.
+    BlueLabel* rzlbl01 = nullptr;
+    Entry *rzpsp = nullptr, *rzpec1 = nullptr, *rzpse = nullptr, *rzpec2 = nullptr;
+    Button* prranb1 = nullptr;
+    Entry *rzpec3 = nullptr, *rzpec4 = nullptr;
+
+    // Screen 13, group assignment.
+    BlueLabel* aslbl01 = nullptr;
+    Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
+          *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
+    Button* prasgb1 = nullptr;
+    PlainText* asadvice = nullptr;
+
     // Prompt labels of the screens whose fields are still to come.
-    BlueLabel *upml01 = nullptr, *prml01 = nullptr, *prlbl01 = nullptr, *crplbl01 = nullptr, *uppl01 = nullptr,
-              *rzlbl01 = nullptr, *aslbl01 = nullptr, *nmplbl01 = nullptr, *gpplbl01 = nullptr,
-              *tgplbl01 = nullptr, *htplbl01 = nullptr, *phplbl01 = nullptr, *suplbl01 = nullptr,
-              *emllbl01 = nullptr;
+    BlueLabel *upml01 = nullptr, *uppl01 = nullptr;
+
+    // Screen 8, member roster.
+    BlueLabel* prml01 = nullptr;
+    Entry *prmsp = nullptr, *prmec01 = nullptr, *prmec02 = nullptr, *prmec03 = nullptr;
+    Combobox *prmcb1 = nullptr, *prmcb2 = nullptr;
+    Button* prtmem01 = nullptr;
+
+    // Screen 14, participant roster by name.
+    BlueLabel* nmplbl01 = nullptr;
+    Entry *nmpsp = nullptr, *nmpec1 = nullptr, *nmpse = nullptr, *nmpec2 = nullptr;
+    Button* pnmrb1 = nullptr;
+
+    // Screen 15, participant roster by group.
+    BlueLabel* gpplbl01 = nullptr;
+    Entry *gppsp = nullptr, *gppec1 = nullptr, *gppse = nullptr, *gppec2 = nullptr;
+    Button* pgprb1 = nullptr;
+
+    // Screen 17, handout texts.
+    BlueLabel* htplbl01 = nullptr;
+    Entry *htpsp = nullptr, *htpec1 = nullptr, *htpse = nullptr, *htpec2 = nullptr;
+    PlainText *htpgp = nullptr, *htpin = nullptr;
+    QLabel *htpgp_count = nullptr, *htpin_count = nullptr;
+    Button *htfndtb = nullptr, *htupdtb = nullptr;
+
+    // Screen 18, group handouts.
+    BlueLabel* phplbl01 = nullptr;
+    Entry *phpsp = nullptr, *phpec1 = nullptr, *phpse = nullptr, *phpec2 = nullptr;
+    Button* phpb1 = nullptr;
+
+    // Screen 20, handout e-mails.
+    BlueLabel *emllbl01 = nullptr, *SnAdl01_11 = nullptr;
+    Entry *emlsp = nullptr, *emlec1 = nullptr, *emlse = nullptr, *emlec2 = nullptr;
+    Entry *emltot = nullptr, *emlcur = nullptr;
+    Entry *emladdr = nullptr, *emlsubject = nullptr, *emlbody = nullptr, *emlhopath = nullptr;
+    Button *empb1 = nullptr, *emcpadb = nullptr, *emcpsjb = nullptr, *emcpbdb = nullptr, *emcpatb = nullptr;
+    Button *emnxtb = nullptr, *embckb = nullptr;
+
+    // Screen 16, participant name tags.
+    BlueLabel* tgplbl01 = nullptr;
+    Entry *tgpsp = nullptr, *tgpec1 = nullptr, *tgpse = nullptr, *tgpec2 = nullptr;
+    Combobox* tgpkd = nullptr;
+    Button* tgpb1 = nullptr;
+
+    // Screen 19, season sign-up sheet.
+    BlueLabel* suplbl01 = nullptr;
+    Entry *supsp = nullptr, *supec1 = nullptr, *supse = nullptr, *supec2 = nullptr;
+    Button* supb1 = nullptr;
 
     // The places of the maintenance buttons, the same on every maintenance screen.
     static constexpr int BUTTON_ROW_Y = 455;
@@ -123,6 +198,18 @@ private:
     void _build_tab4_season(QWidget* page);
     void _build_tab5_member(QWidget* page);
     void _build_tab6_kids(QWidget* page);
+    void _build_tab8_member_roster(QWidget* page);
+    void _build_tab13_assign(QWidget* page);
+    void _build_tab14_name_roster(QWidget* page);
+    void _build_tab15_group_roster(QWidget* page);
+    void _build_tab16_name_tags(QWidget* page);
+    void _build_tab17_handout_text(QWidget* page);
+    void _build_tab18_handouts(QWidget* page);
+    void _build_tab19_season_signup(QWidget* page);
+    void _build_tab20_email(QWidget* page);
+    void _build_tab9_participant(QWidget* page);
+    void _build_tab10_create_participants(QWidget* page);
+    void _build_tab12_randomize(QWidget* page);
     void build_pending_screen(QWidget* page, int index);
 };
 

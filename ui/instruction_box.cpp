@@ -73,10 +73,14 @@ InstructionBox::InstructionBox(const QString& text, QWidget* parent)
     scroll_bar_->setSingleStep(inner->singleStep());
     // The text area sets its own page step only after the range, so take the page from the
     // height it shows.
-    connect(inner, &QScrollBar::rangeChanged, scroll_bar_, [this](int minimum, int maximum) {
+    const auto follow_range = [this](int minimum, int maximum) {
         scroll_bar_->setRange(minimum, maximum);
         scroll_bar_->setPageStep(text_area_->viewport()->height());
-    });
+    };
+    connect(inner, &QScrollBar::rangeChanged, scroll_bar_, follow_range);
+    // A text that fits never changes the text area's range, so the bar takes it now rather
+    // than keep its own default one.
+    follow_range(inner->minimum(), inner->maximum());
     connect(inner, &QScrollBar::valueChanged, scroll_bar_, &QScrollBar::setValue);
     connect(scroll_bar_, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
 }

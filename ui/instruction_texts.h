@@ -13,3 +13,4 @@ extern const char* const TXT_SPONSOR;
 extern const char* const TXT_SEASON;
 extern const char* const TXT_MEMBER;
 extern const char* const TXT_KIDS;
+extern const char* const TXT_ASSIGN;

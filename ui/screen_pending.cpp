@@ -1,8 +1,12 @@
 #include "ui/Ui_MainWindow.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct PendingScreen {
+    int index;
     const char* title;
     BlueLabel* Ui_MainWindow::*prompt;
     const char* prompt_name;
@@ -12,29 +16,19 @@ struct PendingScreen {
 const char* const sponsor_and_season = "Enter Sponsor & Season IDs";
 const char* const sponsor_and_upload = "Enter Sponsor ID and Upload File Info";
 
-// Screens 7 to 20 by index; each carries its title and prompt label.
+// The screens from 7 on that have no fields yet; each carries its title and prompt label.
 const PendingScreen pending_screens[] = {
-    {"Upload Member Family Data", &Ui_MainWindow::upml01, "upml01", sponsor_and_upload},
-    {"Print Member Roster", &Ui_MainWindow::prml01, "prml01", "Enter Sponsor ID and Options"},
-    {"Participant Entry", &Ui_MainWindow::prlbl01, "prlbl01", "Enter Participant Data"},
-    {"Create Dinner Group Season Participants", &Ui_MainWindow::crplbl01, "crplbl01", sponsor_and_season},
-    {"Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
-    {"Randomize Dinner Group Participants", &Ui_MainWindow::rzlbl01, "rzlbl01", sponsor_and_season},
-    {"Assign Participant Dinner Groups", &Ui_MainWindow::aslbl01, "aslbl01", sponsor_and_season},
-    {"Print Participant Dinner Group Roster by Name", &Ui_MainWindow::nmplbl01, "nmplbl01", sponsor_and_season},
-    {"Print Participant Dinner Group Roster by Group", &Ui_MainWindow::gpplbl01, "gpplbl01", sponsor_and_season},
-    {"Print Participant Name Tags", &Ui_MainWindow::tgplbl01, "tgplbl01", sponsor_and_season},
-    {"Participant Handout Text Entry", &Ui_MainWindow::htplbl01, "htplbl01", sponsor_and_season},
-    {"Print Participant Handouts", &Ui_MainWindow::phplbl01, "phplbl01", sponsor_and_season},
-    {"Print Participant Sign-Up Sheet", &Ui_MainWindow::suplbl01, "suplbl01", sponsor_and_season},
-    {"Email Participant Handouts", &Ui_MainWindow::emllbl01, "emllbl01", sponsor_and_season},
+    {7, "Upload Member Family Data", &Ui_MainWindow::upml01, "upml01", sponsor_and_upload},
+    {11, "Upload Participant History", &Ui_MainWindow::uppl01, "uppl01", sponsor_and_upload},
 };
 
 }
 
 void Ui_MainWindow::build_pending_screen(QWidget* page, int index)
 {
-    const PendingScreen& screen = pending_screens[index - 7];
+    const PendingScreen& screen =
+        *std::find_if(std::begin(pending_screens), std::end(pending_screens),
+            [index](const PendingScreen& pending) { return pending.index == index; });
     _title(page, QString::fromLatin1(screen.title), 20, 8, 891, 30);
     this->*(screen.prompt) = named(_blue(page, QString::fromLatin1(screen.prompt_text), 20, 45, 500, 24),
         screen.prompt_name);

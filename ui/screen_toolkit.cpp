@@ -116,6 +116,8 @@ void ScreenToolkit::_vline(QWidget* parent, int x, int y, int h) { separator(par
 QFrame* ScreenToolkit::_inst(QWidget* parent, const QString& text, int x, int y, int w, int h)
 {
     auto* box = new InstructionBox(text, parent);
+    // Named after its screen (inst_tab3), so tests find it.
+    box->setObjectName(QStringLiteral("inst_") + parent->objectName());
     box->setGeometry(x, y, w, h);
     return box;
 }

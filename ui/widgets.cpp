@@ -4,11 +4,14 @@
 #include "ui/theme.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <qdrawutil.h>
 
 #include <exception>
 #include <iostream>
+#include <stdexcept>
 #include <typeinfo>
 
 Entry::Entry(QWidget* parent) : QLineEdit(parent)
@@ -22,6 +25,9 @@ void Entry::set(const QString& value)
     if (isReadOnly())
         return;
     QLineEdit::setText(value);
+    // A value longer than the field shows its beginning, as a read-only echo cannot be
+    // scrolled back by the user.
+    setCursorPosition(0);
 }
 
 void Entry::focusOutEvent(QFocusEvent* event)
@@ -63,6 +69,30 @@ Button::Button(const QString& caption, const QString& colour, QWidget* parent) :
     palette.setColor(QPalette::ButtonText, Qt::black);
     setPalette(palette);
     QObject::connect(this, &QAbstractButton::clicked, this, [this] { clicked_.emit(); });
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    // The theme's raised border of 2 pixels, a lighter and a darker shade of the colour,
+    // sunken while the button is held down.
+    static constexpr int border = 2;
+    const QColor colour = palette().color(QPalette::Button);
+    QPalette shades = palette();
+    shades.setColor(QPalette::Light, colour.lighter(140));
+    shades.setColor(QPalette::Dark, colour.darker(166));
+    const bool held = isDown();
+
+    QPainter painter(this);
+    painter.fillRect(rect(), colour);
+    qDrawShadePanel(&painter, rect(), shades, held, border);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const QRect caption = rect().adjusted(border, border, -border, -border).translated(held ? QPoint(1, 1) : QPoint());
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(border + 2, border + 2, -border - 3, -border - 3));
+    }
 }
 
 Combobox::Combobox(const QStringList& values, QWidget* parent) : QComboBox(parent)
@@ -140,8 +170,10 @@ MenuAction::MenuAction(const QString& label, QObject* parent) : QAction(label, p
         } catch (const std::exception& failure) {
             std::cerr << "Exception in menu callback (" << typeid(failure).name() << "): " << failure.what()
                       << std::endl;
+            display_failure(failure);
         } catch (...) {
             std::cerr << "Exception in menu callback: unknown failure" << std::endl;
+            display_failure(std::runtime_error("unknown failure"));
         }
     });
 }

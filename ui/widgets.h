@@ -47,13 +47,17 @@ private:
 };
 
 // Push button whose press emits clicked(). It takes the focus by Tab only, so a mouse
-// press never ends the editing of the field the user is in.
+// press never ends the editing of the field the user is in. It draws itself flat in its
+// colour with a raised border, whatever the Qt style would draw.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     Button(const QString& caption, const QString& colour, QWidget* parent);
 
     ClickSignal& clicked() { return clicked_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     ClickSignal clicked_;
@@ -94,7 +98,7 @@ protected:
 };
 
 // Menu item whose choice emits triggered(); a failure inside the operation is reported on
-// the error stream with its kind and the window goes on.
+// the error stream with its kind, shown to the user, and the window goes on.
 class MenuAction : public QAction {
     Q_OBJECT
 public:

@@ -6,8 +6,10 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Ties the window to the menu entry velmora.desktop, for the desktop's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     ProductionServices world;
-    MainApp window(world.services());
+    MainApp window(world.services(), world.packaged_settings());
     world.set_window(&window);
     window.show();
     return application.exec();

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     ProductionServices world;
-    MainApp window(world.services());
+    MainApp window(world.services(), world.packaged_settings());
     world.set_window(&window);
     window.show();
     const bool shown = QTest::qWaitForWindowExposed(&window) && window.ui->tabWidget->currentIndex() == 0;

@@ -1,6 +1,7 @@
 #include "app/MainApp.h"
 #include "app/recording_seams.h"
 #include "ui/Ui_MainWindow.h"
+#include "ui/signals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +44,31 @@ TEST(FolderAccess, AFolderThatCannotBeMadeIsShownAndClosesTheProgram)
     EXPECT_EQ(lines[10], QStringLiteral("Please allow Velmora to access Documents, then restart."));
     EXPECT_TRUE(lines[12].startsWith(QStringLiteral("Detail: "))) << lines[12].toStdString();
     EXPECT_EQ(closed, 1);
+}
+
+// Reached from a button, the folder-access message is the only box: the program is ending.
+TEST(FolderAccess, AButtonWhoseFolderFailsShowsOnlyTheFolderAccessMessage)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    QFile blocker(documents);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    RecordingDialogs dialogs;
+    RecordingShell shell;
+    FixedClock clock(QDate(2026, 3, 15));
+    std::mt19937_64 random(1);
+    MainApp app(MainAppServices{dialogs, shell, clock, random, home.path().toStdU16String(),
+        documents.toStdU16String(), PasswordHasher::Cost::Minimum, [] {}});
+    ClickSignal find;
+    find.connect([&app] { app.open_read_sponsor(); });
+
+    find.emit();
+
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes.front().title, QStringLiteral("Velmora – File Access Problem"));
 }
 
 }

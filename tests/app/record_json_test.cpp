@@ -183,6 +183,8 @@ TEST(ParseRecordList, TurnsEveryValueIntoTrimmedText)
 {
     const auto records = parse(R"([{
         "name": "  Mark Anderson \t",
+        "sponsor": "FBC\u00a0",
+        "family": "\u3000Tanaka\u2003",
         "none": null,
         "count": 3,
         "negative": -12,
@@ -196,7 +198,7 @@ TEST(ParseRecordList, TurnsEveryValueIntoTrimmedText)
     }])");
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 1u);
-    EXPECT_EQ(records->front(), (Record{{"name", "Mark Anderson"}, {"none", ""}, {"count", "3"},
+    EXPECT_EQ(records->front(), (Record{{"name", "Mark Anderson"}, {"sponsor", "FBC"}, {"family", "Tanaka"}, {"none", ""}, {"count", "3"},
         {"negative", "-12"}, {"huge", "18446744073709551615"}, {"yes", "True"}, {"no", "False"},
         {"fraction", "2.50"}, {"exponent", "1e3"}, {"list", R"([1," x ",{"k":null}])"},
         {"object", R"({"z":1,"a":[true]})"}}));

@@ -26,6 +26,9 @@ TEST(SeasonOrderKey, ReadsTheSeasonIdAsAWholeNumber)
     EXPECT_EQ(season_order_key("000"), "0");
     EXPECT_EQ(season_order_key(""), "0");
     EXPECT_EQ(season_order_key("abc"), "0");
+    // Digits the digits check accepts are read as those digits.
+    EXPECT_EQ(season_order_key("\uFF11\uFF10"), "10");
+    EXPECT_EQ(season_order_key("\uFF10\uFF19"), "9");
 }
 
 TEST(SortRecords, ComparesTextByteByByte)
@@ -58,6 +61,15 @@ TEST(SortRecords, SeasonIdsCompareAsTheirNumbersWrittenAsText)
     EXPECT_EQ(column(records, "seid"), (std::vector<std::string>{"10", "007", "8", "9"}));
 }
 
+TEST(SortRecords, FullWidthSeasonIdsSortAsTheirNumbers)
+{
+    RecordList records = {{{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "\uFF19"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "\uFF11\uFF10"}},
+        {{"sead", "adm01"}, {"sesp", "S1"}, {"seid", "8"}}};
+    sort_seasons(records);
+    EXPECT_EQ(column(records, "seid"), (std::vector<std::string>{"\uFF11\uFF10", "8", "\uFF19"}));
+}
+
 TEST(SortRecords, KeepsTheOrderOfEqualKeys)
 {
     RecordList records = {{{"kdsn", "B"}, {"tag", "1"}}, {{"kdsn", "A"}, {"tag", "2"}},
@@ -73,4 +85,24 @@ TEST(SortRecordsDescending, ReversesTheKeysButKeepsTheOrderOfEqualOnes)
         {{"prsn", "9"}, {"tag", "6"}}};
     sort_records_descending(records, {"prsn"});
     EXPECT_EQ(column(records, "tag"), (std::vector<std::string>{"2", "4", "1", "3", "6", "5"}));
+}
+
+TEST(MergeRecords, GivesTheOrderOfAppendingAndSorting)
+{
+    const auto participant = [](const char* season, const char* name, const char* tag) {
+        return Record{{"prad", "adm01"}, {"prsp", "S1"}, {"prse", season}, {"prsn", name}, {"tag", tag}};
+    };
+    RecordList sorted = {participant("1", "Adams", "1"), participant("5", "Baker", "2"), participant("5", "Cole", "3"),
+        participant("9", "Adams", "4")};
+    // Out of order, with a record equal to one already in the list and two equal to each other.
+    const RecordList added = {participant("5", "Dunn", "5"), participant("10", "Eton", "6"),
+        participant("5", "Baker", "7"), participant("5", "Abbot", "8"), participant("5", "Baker", "9")};
+
+    RecordList expected = sorted;
+    expected.insert(expected.end(), added.begin(), added.end());
+    sort_participants(expected);
+    merge_participants(sorted, added);
+
+    EXPECT_EQ(column(sorted, "tag"), column(expected, "tag"));
+    EXPECT_EQ(column(sorted, "tag"), (std::vector<std::string>{"1", "6", "8", "2", "7", "9", "3", "5", "4"}));
 }

@@ -48,3 +48,19 @@ INSTANTIATE_TEST_SUITE_P(RecordWalk, FamilyWalk,
         WalkCase{true, "GCC", "Avery", ""}, WalkCase{false, "FBC", "Cole", "Baker"},
         WalkCase{false, "FBC", "Adams", ""}, WalkCase{false, "GCC", "Avery", ""},
         WalkCase{true, "FBC", "Zed", ""}, WalkCase{true, "FBC", "Ad", ""}, WalkCase{false, "GCC", "Adams", ""}));
+
+TEST(RecordWalk, NextInGroupStepsOverOtherGroupsBetween)
+{
+    // Season 5 of FBC, with records of another season and sponsor between its own.
+    RecordList order;
+    for (const auto& [season, name] : {std::pair{"5", "Adams"}, {"6", "Baker"}, {"7", "Avery"}, {"5", "Cole"}, {"6", "Dunn"}})
+        order.push_back(Record{{"prse", season}, {"prsn", name}});
+    const auto current = [](const std::string& name) { return keys_equal("prse", "5", "prsn", name); };
+    const RecordMatch in_season = key_equals("prse", "5");
+
+    const Record* shown = next_in_group(order, current("Adams"), in_season);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->get("prsn"), "Cole");
+    EXPECT_EQ(next_in_group(order, current("Cole"), in_season), nullptr);
+    EXPECT_EQ(next_in_group(order, current("Baker"), in_season), nullptr);
+}

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
 
-// velmora-scenario FILE...: runs each scenario from a fresh start, one line per file.
+// velmora-scenario [--keep DIR] FILE...: runs each scenario from a fresh start, one line per
+// file; with --keep, each scenario's Documents folder is copied to DIR/<file's base name>/.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -18,9 +20,14 @@ int main(int argc, char** argv)
         setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
     }
     QApplication application(argc, argv);
-    const QStringList files = QApplication::arguments().mid(1);
+    QStringList files = QApplication::arguments().mid(1);
+    QString keep_folder;
+    if (files.size() >= 2 && files.first() == QLatin1String("--keep")) {
+        keep_folder = files[1];
+        files = files.mid(2);
+    }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: velmora-scenario FILE...\n");
+        std::fprintf(stderr, "usage: velmora-scenario [--keep DIR] FILE...\n");
         return 2;
     }
     bool all_passed = true;
@@ -32,7 +39,14 @@ int main(int argc, char** argv)
             all_passed = false;
             continue;
         }
-        const auto failure = run_scenario(read_scenario(QString::fromUtf8(file.readAll())));
+        QString kept;
+        if (!keep_folder.isEmpty()) {
+            QString base = QFileInfo(name).fileName();
+            if (base.endsWith(QLatin1String(".scn")))
+                base.chop(4);
+            kept = QDir(keep_folder).filePath(base);
+        }
+        const auto failure = run_scenario(read_scenario(QString::fromUtf8(file.readAll())), kept);
         if (failure) {
             std::printf("FAIL %s:%d: expected %s / saw %s\n", qPrintable(name), failure->line,
                 qPrintable(failure->expected), qPrintable(failure->seen));

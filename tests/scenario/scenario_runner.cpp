@@ -3,9 +3,11 @@
 #include "app/MainApp.h"
 #include "app/recording_seams.h"
 #include "ui/Ui_MainWindow.h"
+#include "ui/instruction_box.h"
 #include "ui/palette.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -14,10 +16,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
+#include <poppler/qt6/poppler-qt6.h>
+
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -56,6 +62,14 @@ public:
     CapturedOutput() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
     ~CapturedOutput() { std::cout.rdbuf(previous_); }
     QStringList lines() const { return QString::fromStdString(buffer_.str()).split(QLatin1Char('\n')); }
+    // A line of the scenario's own: on the real standard output, and among the lines
+    // expect-stdout reads.
+    void write_line(const QString& line)
+    {
+        const std::string text = line.toStdString() + '\n';
+        buffer_ << text;
+        std::ostream(previous_) << text << std::flush;
+    }
 
 private:
     std::ostringstream buffer_;
@@ -69,6 +83,22 @@ public:
           documents_dir_(home_.filePath(QStringLiteral("Documents")))
     {
         QDir().mkpath(program_dir_);
+        QApplication::clipboard()->clear();
+    }
+
+    // Copies the Documents folder, as the scenario left it, to the folder given; an earlier
+    // copy there is replaced.
+    void keep_documents(const QString& folder) const
+    {
+        namespace fs = std::filesystem;
+        const fs::path target = folder.toStdU16String();
+        std::error_code error;
+        fs::remove_all(target, error);
+        fs::create_directories(target, error);
+        if (QFileInfo::exists(documents_dir_))
+            fs::copy(fs::path(documents_dir_.toStdU16String()), target, fs::copy_options::recursive, error);
+        if (error)
+            std::cerr << "cannot keep the Documents folder in " << target.string() << ": " << error.message() << std::endl;
     }
 
     ~Scenario()
@@ -92,6 +122,10 @@ public:
             return expect_record(step);
         if (c == QLatin1String("expect-records"))
             return expect_records(step);
+        if (c == QLatin1String("expect-pdf"))
+            return expect_pdf(step);
+        if (c == QLatin1String("expect-record-matches"))
+            return expect_record_matches(step);
         if (c == QLatin1String("answer"))
             return answer(step);
         if (c == QLatin1String("expect-box"))
@@ -102,6 +136,10 @@ public:
             return expect_stdout(step);
         if (c == QLatin1String("expect-print") || c == QLatin1String("expect-open"))
             return expect_shell(step);
+        if (c == QLatin1String("shell-fails"))
+            return shell_fails(step);
+        if (c == QLatin1String("remove"))
+            return remove(step);
 
         if (!app_)
             start();
@@ -134,8 +172,20 @@ public:
             failure = expect_title(step);
         else if (c == QLatin1String("expect-size"))
             failure = expect_size(step);
+        else if (c == QLatin1String("expect-geometry"))
+            failure = expect_geometry(step);
+        else if (c == QLatin1String("expect-cursor"))
+            failure = expect_cursor(step);
+        else if (c == QLatin1String("expect-scroll"))
+            failure = expect_scroll(step);
+        else if (c == QLatin1String("show"))
+            failure = show(step);
         else if (c == QLatin1String("screenshot"))
             failure = screenshot(step);
+        else if (c == QLatin1String("expect-clipboard"))
+            failure = expect_clipboard(step);
+        else if (c == QLatin1String("expect-pause"))
+            failure = expect_pause(step);
         else
             return StepFailure{QStringLiteral("a known command"), quoted(c)};
         if (failure)
@@ -179,6 +229,16 @@ private:
         if (!file.open(QIODevice::WriteOnly))
             return StepFailure{QStringLiteral("a writable ") + path, file.errorString()};
         file.write(step.content->toUtf8());
+        return std::nullopt;
+    }
+
+    // remove PATH: a file under Documents/Velmora goes away, as a user might delete it.
+    std::optional<StepFailure> remove(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("remove PATH"), step.arguments.join(QLatin1Char(' '))};
+        if (!QFile::remove(velmora_path(step.arguments[0])))
+            return StepFailure{QStringLiteral("a file to remove at ") + step.arguments[0], QStringLiteral("none removed")};
         return std::nullopt;
     }
 
@@ -240,6 +300,30 @@ private:
         return std::nullopt;
     }
 
+    // expect-record-matches PATH INDEX KEY "PATTERN": a stored value matches the whole
+    // regular expression (for values drawn at random).
+    std::optional<StepFailure> expect_record_matches(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 4)
+            return StepFailure{QStringLiteral("expect-record-matches PATH INDEX KEY \"PATTERN\""),
+                step.arguments.join(QLatin1Char(' '))};
+        QJsonArray records;
+        if (auto failure = read_records(step.arguments[0], records))
+            return failure;
+        const int index = step.arguments[1].toInt();
+        const QString expected = QStringLiteral("record %1 %2 matching %3").arg(index).arg(step.arguments[2], quoted(step.arguments[3]));
+        if (index < 0 || index >= records.size())
+            return StepFailure{expected, QStringLiteral("%1 records").arg(records.size())};
+        const QJsonValue value = records[index].toObject().value(step.arguments[2]);
+        const QString seen = value.isString() ? value.toString() : QStringLiteral("(no text value)");
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(step.arguments[3]));
+        if (!pattern.isValid())
+            return StepFailure{QStringLiteral("a valid pattern"), pattern.errorString()};
+        if (!pattern.match(seen).hasMatch())
+            return StepFailure{expected, QStringLiteral("record %1 %2 %3").arg(index).arg(step.arguments[2], quoted(seen))};
+        return std::nullopt;
+    }
+
     std::optional<StepFailure> expect_records(const ScenarioStep& step)
     {
         if (step.arguments.size() != 2)
@@ -249,6 +333,24 @@ private:
             return failure;
         if (QString::number(records.size()) != step.arguments[1])
             return StepFailure{step.arguments[1] + QStringLiteral(" records"), QStringLiteral("%1 records").arg(records.size())};
+        return std::nullopt;
+    }
+
+    // expect-pdf PATH PAGES: a PDF file that reads back with that many pages.
+    std::optional<StepFailure> expect_pdf(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 2)
+            return StepFailure{QStringLiteral("expect-pdf PATH PAGES"), step.arguments.join(QLatin1Char(' '))};
+        const QString path = velmora_path(step.arguments[0]);
+        if (!QFileInfo::exists(path))
+            return StepFailure{QStringLiteral("file ") + step.arguments[0], QStringLiteral("no such file")};
+        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+        const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+        if (!document)
+            return StepFailure{step.arguments[0] + QStringLiteral(" a PDF file"), QStringLiteral("no PDF")};
+        const QString pages = QString::number(document->numPages());
+        if (pages != step.arguments[1])
+            return StepFailure{step.arguments[1] + QStringLiteral(" pages"), pages + QStringLiteral(" pages")};
         return std::nullopt;
     }
 
@@ -320,6 +422,16 @@ private:
         }
         return StepFailure{(print ? QStringLiteral("print ") : QStringLiteral("open ")) + expected,
             QStringLiteral("requests ") + quoted(requests.join(QStringLiteral("\" \"")))};
+    }
+
+    // shell-fails "TEXT": every later print or open request fails with that text; an empty
+    // text lets them succeed again.
+    std::optional<StepFailure> shell_fails(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("shell-fails \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        shell_.failure = step.arguments[0];
+        return std::nullopt;
     }
 
     // --- The window ------------------------------------------------------------------------
@@ -400,7 +512,10 @@ private:
         if (auto* entry = qobject_cast<QLineEdit*>(target)) {
             if (entry->isReadOnly())
                 return StepFailure{step.arguments[0] + QStringLiteral(" editable"), QStringLiteral("it is read-only")};
-            entry->setText(text);
+            if (auto* own = qobject_cast<Entry*>(entry))
+                own->set(text);
+            else
+                entry->setText(text);
         } else if (auto* combo = qobject_cast<Combobox*>(target)) {
             combo->set(text);
         } else if (auto* box = qobject_cast<QPlainTextEdit*>(target)) {
@@ -560,12 +675,97 @@ private:
         return std::nullopt;
     }
 
+    // What a widget shows against what was expected, both after the same words.
+    static std::optional<StepFailure> compared(const QString& words, const QString& expected, const QString& seen)
+    {
+        if (seen == expected)
+            return std::nullopt;
+        return StepFailure{words + expected, words + seen};
+    }
+
+    // expect-geometry WIDGET X Y W H: the widget's place in the window's area below the menu
+    // bar (the central widget), which stays the same whether the menu bar shows or not.
+    std::optional<StepFailure> expect_geometry(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 5, target))
+            return failure;
+        QWidget* area = app_->centralWidget();
+        const QPoint origin = target == area ? QPoint(0, 0) : target->mapTo(area, QPoint(0, 0));
+        const QString seen = QStringLiteral("%1 %2 %3 %4").arg(origin.x()).arg(origin.y()).arg(target->width()).arg(target->height());
+        return compared(step.arguments[0] + QStringLiteral(" at "), step.arguments.mid(1).join(QLatin1Char(' ')), seen);
+    }
+
+    // expect-cursor WIDGET N: where the insertion point of an entry stands, which decides
+    // the part of a long text that the field shows (0: its beginning).
+    std::optional<StepFailure> expect_cursor(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 2, target))
+            return failure;
+        auto* entry = qobject_cast<QLineEdit*>(target);
+        if (!entry)
+            return StepFailure{QStringLiteral("an entry"), target->metaObject()->className()};
+        return compared(step.arguments[0] + QStringLiteral(" cursor at "), step.arguments[1],
+            QString::number(entry->cursorPosition()));
+    }
+
+    // expect-scroll WIDGET MIN MAX: the range of a scroll bar, or of an instruction box's bar.
+    std::optional<StepFailure> expect_scroll(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 3, target))
+            return failure;
+        QScrollBar* bar = qobject_cast<QScrollBar*>(target);
+        if (auto* box = qobject_cast<InstructionBox*>(target))
+            bar = box->scroll_bar();
+        if (!bar)
+            return StepFailure{QStringLiteral("a scroll bar or instruction box"), target->metaObject()->className()};
+        return compared(step.arguments[0] + QStringLiteral(" scrolls "), step.arguments.mid(1).join(QLatin1Char(' ')),
+            QStringLiteral("%1 %2").arg(bar->minimum()).arg(bar->maximum()));
+    }
+
+    // show WIDGET: the widget's text on standard output as "WIDGET: TEXT".
+    std::optional<StepFailure> show(const ScenarioStep& step)
+    {
+        QWidget* target = nullptr;
+        if (auto failure = need_widget(step, 1, target))
+            return failure;
+        output_.write_line(step.arguments[0] + QStringLiteral(": ") + shown_text(target));
+        return std::nullopt;
+    }
+
     std::optional<StepFailure> screenshot(const ScenarioStep& step)
     {
         if (step.arguments.size() != 1)
             return StepFailure{QStringLiteral("screenshot PATH"), step.arguments.join(QLatin1Char(' '))};
         if (!app_->grab().save(step.arguments[0]))
             return StepFailure{QStringLiteral("a picture saved at ") + step.arguments[0], QStringLiteral("no picture")};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_clipboard(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-clipboard \"TEXT\""), step.arguments.join(QLatin1Char(' '))};
+        const QString expected = with_folders(step.arguments[0]);
+        const QString seen = QApplication::clipboard()->text();
+        if (seen != expected)
+            return StepFailure{QStringLiteral("clipboard ") + quoted(expected), QStringLiteral("clipboard ") + quoted(seen)};
+        return std::nullopt;
+    }
+
+    // expect-pause SECONDS: the waits asked for since the last check, added up.
+    std::optional<StepFailure> expect_pause(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-pause SECONDS"), step.arguments.join(QLatin1Char(' '))};
+        const double seconds = std::chrono::duration<double>(clock_.paused).count();
+        clock_.paused = std::chrono::milliseconds(0);
+        const QString seen = QString::number(seconds);
+        if (seen != step.arguments[0])
+            return StepFailure{QStringLiteral("paused ") + step.arguments[0] + QStringLiteral(" s"),
+                QStringLiteral("paused ") + seen + QStringLiteral(" s")};
         return std::nullopt;
     }
 
@@ -584,14 +784,19 @@ private:
 
 }
 
-std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script)
+std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script, const QString& keep_folder)
 {
     if (!script.error.isEmpty())
         return ScenarioFailure{script.error_line, QStringLiteral("a scenario line"), script.error};
     Scenario scenario;
+    std::optional<ScenarioFailure> result;
     for (const ScenarioStep& step : script.steps) {
-        if (auto failure = scenario.run(step))
-            return ScenarioFailure{step.line, failure->expected, failure->seen};
+        if (auto failure = scenario.run(step)) {
+            result = ScenarioFailure{step.line, failure->expected, failure->seen};
+            break;
+        }
     }
-    return std::nullopt;
+    if (!keep_folder.isEmpty())
+        scenario.keep_documents(keep_folder);
+    return result;
 }

@@ -12,4 +12,6 @@ struct ScenarioFailure {
     QString seen;
 };
 
-std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script);
+// With a keep folder, the scenario's Documents folder is copied into it afterwards, whether
+// the scenario passed or not.
+std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script, const QString& keep_folder = QString());

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 TEST(ClickSignal, RunsEveryConnectionInOrderAsOftenAsConnected)
 {
@@ -80,4 +81,41 @@ TEST(TriggeredSignal, LeavesAFailureToTheMenuItemThatEmitsIt)
     signal.connect([] { throw std::runtime_error("no season file"); });
 
     EXPECT_THROW(signal.emit(), std::runtime_error);
+}
+
+namespace {
+// Installs a display that collects what it is shown, for the length of one test.
+class CollectedFailures {
+public:
+    CollectedFailures()
+    {
+        set_failure_display([this](const std::exception& failure) { shown.push_back(failure.what()); });
+    }
+    ~CollectedFailures() { set_failure_display({}); }
+    std::vector<std::string> shown;
+};
+}
+
+TEST(ClickSignal, ShowsEachContainedFailureAfterLoggingIt)
+{
+    CollectedFailures failures;
+    ClickSignal signal;
+    signal.connect([] { throw std::runtime_error("SPadm01.json: Is a directory"); });
+    signal.connect([] { throw 42; });
+
+    CapturedStream out(std::cout);
+    signal.emit();
+
+    EXPECT_EQ(failures.shown, (std::vector<std::string>{"SPadm01.json: Is a directory", "unknown failure"}));
+    EXPECT_EQ(out.text(), "[UI Signal Error] SPadm01.json: Is a directory\n[UI Signal Error] unknown failure\n");
+}
+
+TEST(RunReportingFailure, LogsWithoutShowing)
+{
+    CollectedFailures failures;
+    CapturedStream out(std::cout);
+    run_reporting_failure([] { throw std::runtime_error("SPadm01.json is not a Json list"); });
+
+    EXPECT_TRUE(failures.shown.empty());
+    EXPECT_EQ(out.text(), "[UI Signal Error] SPadm01.json is not a Json list\n");
 }

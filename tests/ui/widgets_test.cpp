@@ -4,11 +4,14 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -46,6 +49,20 @@ TEST(Entry, SetReplacesTheWholeTextAndAnEmptyValueEmptiesIt)
     entry->setText(QStringLiteral("Acme"));
     entry->set(QStringLiteral(""));
     EXPECT_EQ(entry->text(), QString());
+}
+
+TEST(Entry, ATextLongerThanTheFieldShowsItsBeginning)
+{
+    QWidget page;
+    Entry* entry = ScreenToolkit::_entry(&page, 10, 10, 60);
+    const QString name = QStringLiteral("First Baptist Church of the Holy Trinity");
+    entry->set(name);
+    EXPECT_EQ(entry->cursorPosition(), 0);
+    Entry* echo = ScreenToolkit::_echo(&page, 10, 40, 60);
+    echo->setReadOnly(false);
+    echo->set(name);
+    echo->setReadOnly(true);
+    EXPECT_EQ(echo->cursorPosition(), 0);
 }
 
 TEST(Entry, EchoFieldKeepsItsTextAgainstSetAndTyping)
@@ -168,6 +185,31 @@ TEST(Button, MouseClickEmitsClickedOnce)
     QTest::mouseClick(add, Qt::LeftButton);
 
     EXPECT_EQ(presses, 1);
+}
+
+// Under every Qt style a button is its flat theme colour inside a raised border of 2
+// pixels: lighter at the top and left, darker at the bottom and right.
+TEST(Button, DrawsItsFlatColourWithARaisedBorderUnderEveryStyle)
+{
+    for (const QString& style_name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        std::unique_ptr<QStyle> style(QStyleFactory::create(style_name));
+        ASSERT_TRUE(style) << style_name.toStdString();
+        for (const char* colour : {BTN_GREEN, BTN_YELLOW}) {
+            QWidget page;
+            page.setStyle(style.get());
+            Button* button = ScreenToolkit::_btn(&page, QStringLiteral("Delete"), 0, 0, 110, 32, QString::fromLatin1(colour));
+            button->setStyle(style.get());
+            const QImage shot = button->grab().toImage();
+            const QColor theme(QString::fromLatin1(colour));
+            const std::string where = style_name.toStdString() + " " + colour;
+            for (const QPoint inside : {QPoint(4, 4), QPoint(105, 27), QPoint(8, 16), QPoint(55, 4)})
+                EXPECT_EQ(shot.pixelColor(inside), theme) << where;
+            for (const QPoint light : {QPoint(0, 0), QPoint(1, 16), QPoint(55, 1)})
+                EXPECT_GT(shot.pixelColor(light).lightness(), theme.lightness()) << where;
+            for (const QPoint dark : {QPoint(109, 31), QPoint(108, 16), QPoint(55, 30)})
+                EXPECT_LT(shot.pixelColor(dark).lightness(), theme.lightness()) << where;
+        }
+    }
 }
 
 TEST(MenuAction, FailingOperationIsReportedOnTheErrorStreamAndTheItemStaysUsable)

@@ -1,0 +1,186 @@
+// The group roster of 4,000 families, 10,000 persons (about 400 pages), from the participant,
+// member and kids lists to the saved file, beside a bare libharu program that draws the same
+// strings at the same places in the same embedded fonts and saves them; and the same for
+// 300 families. Run with the defaults below: repetitions in random interleaving, medians
+// reported; the kB counter is the size of the file.
+#include "reports/participant_rosters.h"
+#include "reports/report_file.h"
+
+#include <benchmark/benchmark.h>
+#include <hpdf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 2 adults each, every other family a kid: 2.5 persons a family; about ten families a group.
+
+struct RosterData {
+    RecordList members;
+    RecordList kids;
+    RecordList participants;
+    std::vector<TableRow> rows;  // the rows as the roster builds them, for the bare program
+    TableReport report;
+};
+
+std::string phone(int n) { return "817-" + std::to_string(100 + n % 900) + "-" + std::to_string(1000 + n * 7 % 9000); }
+
+RosterData built_data(int family_count)
+{
+        RosterData d;
+        for (int i = 0; i < family_count; ++i) {
+            const std::string sort_name = "Family" + std::to_string(i);
+            d.members.push_back({{"mfad", "adm01"}, {"mfsp", "FBC"}, {"mfsn", sort_name},
+                {"mfnm1", "Ann Núñez " + std::to_string(i)}, {"mfph1", phone(i)},
+                {"mfem1", "ann" + std::to_string(i) + "@example.org"}, {"mfnm2", "José Núñez " + std::to_string(i)},
+                {"mfph2", phone(i + 1)}, {"mfem2", "jose" + std::to_string(i) + "@example.org"}, {"mfnm3", ""},
+                {"mfas", "Active"}, {"mfgc", i % 13 == 0 ? "High School" : "Routine"}});
+            if (i % 2 == 0)
+                d.kids.push_back({{"kdad", "adm01"}, {"kdsp", "FBC"}, {"kdsn", sort_name}, {"kdnm1", "Kit " + std::to_string(i)}});
+            d.participants.push_back({{"prad", "adm01"}, {"prsp", "FBC"}, {"prse", "2026"}, {"prsn", sort_name},
+                {"prgp", std::to_string(1 + i % (family_count / 10))}, {"prp1", std::to_string(1 + i % 37)},
+                {"prp2", std::to_string(1 + i % 41)}, {"prp3", ""}, {"prp4", std::to_string(1 + i % 29)}});
+        }
+        const FamilyIndex families(d.members, d.kids);
+        d.rows = group_roster_rows(d.participants, families, {"FBC", "2026", "Adults & Kids"}).rows;
+        d.report = TableReport{"First Baptist Church", roster_title("Group", "2026"), group_roster_columns(), "2026-03-15"};
+        return d;
+}
+
+const RosterData& data(int family_count)
+{
+    static std::map<int, RosterData> built;
+    auto found = built.find(family_count);
+    if (found == built.end())
+        found = built.emplace(family_count, built_data(family_count)).first;
+    return found->second;
+}
+
+class BenchFolder {
+public:
+    BenchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "velmora-roster-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const BenchFolder& folder()
+{
+    static const BenchFolder made;
+    return made;
+}
+
+void VelmoraGroupRoster(benchmark::State& state)
+{
+    const RosterData& d = data(static_cast<int>(state.range(0)));
+    const fs::path file = folder().path() / "Participant_Group_Roster.pdf";
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const FamilyIndex families(d.members, d.kids);
+        const RosterRows roster = group_roster_rows(d.participants, families, {"FBC", "2026", "Adults & Kids"});
+        const std::string pdf = table_report_pdf(d.report, roster.rows);
+        write_report_file(file, pdf);
+        bytes = pdf.size();
+    }
+    state.counters["pages"] = static_cast<double>((d.rows.size() + 25) / 26);
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+// The same strings at the same places, straight through libharu.
+void BareLibharu(benchmark::State& state)
+{
+    const RosterData& d = data(static_cast<int>(state.range(0)));
+    const std::string file = (folder().path() / "bare.pdf").string();
+    const std::string fonts = report_font_folder().string();
+    const std::string rule(105, '=');
+    const std::vector<int>& offsets = d.report.columns.offsets;
+    const std::vector<int>& shifts = d.report.columns.cell_shifts;
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+        HPDF_UseUTFEncodings(pdf);
+        HPDF_Font regular = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, (fonts + "/LiberationSans-Regular.ttf").c_str(), HPDF_TRUE), "UTF-8");
+        HPDF_Font bold = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, (fonts + "/LiberationSans-Bold.ttf").c_str(), HPDF_TRUE), "UTF-8");
+        HPDF_Font italic = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, (fonts + "/LiberationSans-Italic.ttf").c_str(), HPDF_TRUE), "UTF-8");
+        HPDF_Page page = nullptr;
+        int number = 0;
+        const auto centred = [&](float x, float y, const std::string& text) {
+            HPDF_Page_TextOut(page, x - HPDF_Page_TextWidth(page, text.c_str()) / 2, y, text.c_str());
+        };
+        const auto footer = [&] {
+            HPDF_Page_SetFontAndSize(page, italic, 10);
+            centred(396, 46.8f, "Generated on: 2026-03-15      |      Page: " + std::to_string(number));
+            HPDF_Page_EndText(page);
+        };
+        float y = 0;
+        const auto start = [&] {
+            page = HPDF_AddPage(pdf);
+            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            ++number;
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, bold, 16);
+            centred(396, 540, d.report.title1);
+            centred(396, 522, d.report.title2);
+            HPDF_Page_SetFontAndSize(page, bold, 12);
+            HPDF_Page_TextOut(page, 28.8f, 504, rule.c_str());
+            for (std::size_t i = 0; i < offsets.size(); ++i)
+                HPDF_Page_TextOut(page, 28.8f + offsets[i], 489.6f, d.report.columns.headings[i].c_str());
+            HPDF_Page_TextOut(page, 28.8f, 475.2f, rule.c_str());
+            HPDF_Page_SetFontAndSize(page, regular, 11);
+            y = 446.4f;
+        };
+        start();
+        for (const TableRow& row : d.rows) {
+            if (y < 86.4f - 0.001f) {
+                footer();
+                start();
+            }
+            for (std::size_t i = 0; i < row.size(); ++i)
+                if (!row[i].empty())
+                    HPDF_Page_TextOut(page, 28.8f + offsets[i] + shifts[i], y, row[i].c_str());
+            y -= 14.4f;
+        }
+        footer();
+        HPDF_SaveToFile(pdf, file.c_str());
+        HPDF_Free(pdf);
+    }
+    state.counters["kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+}
+
+}
+
+BENCHMARK(VelmoraGroupRoster)->Arg(4000)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareLibharu)->Arg(4000)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    char repetitions[] = "--benchmark_repetitions=9";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    if (argc == 1)
+        arguments.insert(arguments.end(), {interleave, repetitions, aggregates});
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

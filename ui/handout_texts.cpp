@@ -1,0 +1,51 @@
+#include "ui/handout_texts.h"
+
+const char* const TXT_HANDOUT_TEXT =
+    "Participant Handout Text Entry Instructions\n"
+    "\n"
+    "   Every group handout prints two texts of its season: the guiding principles above the "
+    "table of the group's members and the instructions below it.\n"
+    "\n"
+    "   Seasons whose groups meet in the hosts' homes usually keep the preloaded sample "
+    "text, which every new season starts with. Seasons that gather as one large group, at a "
+    "restaurant or the church hall, will want to say where and when the groups meet and "
+    "what each family brings.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID and press Find to show the season's texts. "
+    "Edit them and press Update to store them in the season.\n"
+    "\n"
+    "   An empty line starts a new paragraph on the handout; a single line break is joined "
+    "into the paragraph. The guiding principles hold up to 250 characters and the "
+    "instructions up to 1100, line breaks included. The counter under each box shows how "
+    "many are used and turns red at the limit; what is typed beyond it is removed.";
+
+const char* const TXT_PRINT_HANDOUTS =
+    "Print Participant Handouts Instructions\n"
+    "\n"
+    "   Each dinner group gets a one-page handout for the kickoff meeting: the sponsor, the "
+    "season and the group number, the season's guiding principles, the names, e-mail "
+    "addresses and phones of all the group's adults, and the season's instructions.\n"
+    "\n"
+    "   Type the Sponsor ID and the Season ID and press the button after Assign Groups. "
+    "One file is written per group, Participant_Handouts_Group_ followed by the group "
+    "number, in your Documents folder under Velmora, Reports and your administrator ID; "
+    "each run replaces the files of the groups it writes.\n"
+    "\n"
+    "   [b]Printing:[/b] you are then asked, group by group, whether to print its handout. "
+    "After each print the program waits three seconds so the printer takes the files in "
+    "order. The files stay in the folder for the handout e-mails.";
+
+const char* const TXT_EMAIL =
+    "Email Participant Handout Instructions\n"
+    "\n"
+    "   Families that missed the kickoff meeting can get their group handout by e-mail. "
+    "Velmora sends nothing itself: it prepares each e-mail for you to copy into a new "
+    "message of your mail program.\n"
+    "\n"
+    "   Print the group handouts first, then type the Sponsor ID and the Season ID and press "
+    "Prepare. One e-mail is prepared for every participant family with an adult who has an "
+    "e-mail address and whose group has a handout file.\n"
+    "\n"
+    "   Each Copy button puts its field on the clipboard: the address, the subject, the "
+    "body text and the path of the handout file to attach. Next and Back step through the "
+    "e-mails.";

@@ -1,0 +1,23 @@
+#include "ui/picture.h"
+
+#include "app/text.h"
+
+QImage read_picture_for_screen(const std::filesystem::path& file, qreal device_pixel_ratio)
+{
+    if (device_pixel_ratio > 1) {
+        std::filesystem::path twin = file;
+        twin.replace_filename(file.stem().u16string() + u"@2x" + file.extension().u16string());
+        const QImage large(path_text(twin));
+        if (!large.isNull())
+            return large;
+    }
+    return QImage(path_text(file));
+}
+
+QPixmap picture_for_screen(const QImage& picture, QSize logical_size, qreal device_pixel_ratio)
+{
+    QPixmap pixmap = QPixmap::fromImage(
+        picture.scaled(logical_size * device_pixel_ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(device_pixel_ratio);
+    return pixmap;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+#include <filesystem>
+
+// A picture file for a screen with the given device pixel ratio: on a display scaled above
+// 100% the file's "@2x" twin (PeopleAtDinner@2x.png) where there is one, else the file itself.
+// A null image when neither can be read.
+QImage read_picture_for_screen(const std::filesystem::path& file, qreal device_pixel_ratio);
+
+// A picture scaled to a size in the window's own (logical) pixels, with as many device pixels
+// as the screen has for them, so it stays sharp on a display scaled to 200%. Like every picture
+// of the program, it ignores the picture's own proportions.
+QPixmap picture_for_screen(const QImage& picture, QSize logical_size, qreal device_pixel_ratio);
