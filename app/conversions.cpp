@@ -1,20 +1,17 @@
 #include "app/conversions.h"
 
+#include "app/unicode_classes.h"
 #include "app/utf8_text.h"
-
-#include <QChar>
 
 #include <charconv>
 
 namespace {
-bool is_blank(const Utf8Character& character) { return character.valid && QChar::isSpace(character.code_point); }
+bool is_blank(const Utf8Character& character) { return character.valid && is_unicode_space(character.code_point); }
 
 // The value of a decimal digit of any script, or -1.
 int digit_value(const Utf8Character& character)
 {
-    if (!character.valid || !QChar::isDigit(character.code_point))
-        return -1;
-    return QChar::digitValue(character.code_point);
+    return character.valid ? decimal_digit_value(character.code_point) : -1;
 }
 }
 

@@ -3,6 +3,7 @@
 #include "app/conversions.h"
 
 #include <fstream>
+#include <iterator>
 
 const std::filesystem::path& PackagedSettings::file_in_use() const
 {
@@ -12,10 +13,22 @@ const std::filesystem::path& PackagedSettings::file_in_use() const
 
 InstallSettings read_install_settings_file(const std::filesystem::path& file)
 {
+    std::ifstream in(file, std::ios::binary);
+    return parse_install_settings(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+InstallSettings read_install_settings(const std::filesystem::path& program_dir)
+{
+    return read_install_settings_file(program_dir / INSTALL_SETTINGS_FILE);
+}
+
+InstallSettings parse_install_settings(std::string_view content)
+{
     InstallSettings settings;
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
+    while (!content.empty()) {
+        const std::size_t line_end = content.find('\n');
+        const std::string_view line = content.substr(0, line_end);
+        content.remove_prefix(line_end == std::string_view::npos ? content.size() : line_end + 1);
         const std::string text = clean(line);
         if (text.empty() || text.front() == ';' || text.front() == '#' || text.front() == '[')
             continue;
@@ -32,9 +45,4 @@ InstallSettings read_install_settings_file(const std::filesystem::path& file)
             settings.newuser_password = std::move(value);
     }
     return settings;
-}
-
-InstallSettings read_install_settings(const std::filesystem::path& program_dir)
-{
-    return read_install_settings_file(program_dir / INSTALL_SETTINGS_FILE);
 }

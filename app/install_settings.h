@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // velmora-install.ini: the initial passwords of the two first-run accounts. A missing file or
 // key leaves that password unset.
@@ -27,3 +28,5 @@ InstallSettings read_install_settings_file(const std::filesystem::path& file);
 
 // The file the setup script writes into the program's folder.
 InstallSettings read_install_settings(const std::filesystem::path& program_dir);
+// The settings written in the text of such a file.
+InstallSettings parse_install_settings(std::string_view text);

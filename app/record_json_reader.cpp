@@ -93,7 +93,10 @@ private:
 
     bool start_container(bool object)
     {
-        ++depth_;
+        // Records are flat; a value nested deeper is no record data, and writing out its
+        // text would take as deep a stack.
+        if (++depth_ > deepest_nesting)
+            return false;
         if (fault_)
             return true;
         if (depth_ == list_depth) {
@@ -101,7 +104,7 @@ private:
                 note_misplaced(depth_ - 1);
         } else if (depth_ == record_depth) {
             if (object)
-                record_.fields().reserve(last_record_size_);
+                record_.reserve(last_record_size_);
             else
                 note_misplaced(depth_ - 1);
         } else {

@@ -1,15 +1,10 @@
 #include "app/record_store.h"
 
 #include "app/record_json.h"
-#include "app/temporary_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <ctime>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -20,14 +15,16 @@ constexpr const char* program_folder = "Velmora";
 
 std::string file_name_of(const fs::path& file)
 {
-    return file.filename().string();
+    return utf8_of(file.filename());
 }
 
 void refuse_unsafe(std::string_view name)
 {
-    if (is_refused_file_name(name))
+    if (leads_outside_folder(name))
         throw StoreFailure("Refused the file name \"" + std::string(name)
             + "\": it could lead outside its folder");
+    if (is_refused_by_windows(name))
+        throw StoreFailure("Refused the file name \"" + std::string(name) + "\": Windows does not take it");
 }
 
 fs::path made_folder(const fs::path& folder)
@@ -39,56 +36,57 @@ fs::path made_folder(const fs::path& folder)
     return folder;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
+// A failure of the file system as a failure of the save or load, naming the file and the
+// step that failed.
+template <typename Call>
+auto checked(const fs::path& file, std::string_view step, Call call) -> decltype(call())
+{
+    try {
+        return call();
+    } catch (const std::system_error& failure) {
+        std::string text = file_name_of(file) + ": ";
+        if (!step.empty())
+            text += std::string(step) + ": ";
+        throw StoreFailure(text + failure.code().message());
     }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+}
 
 std::string local_time_stamp()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
 }
 
-// <file>.damaged-<YYYYMMDD-HHMMSS>, or with -2, -3 ... when that name is taken.
-fs::path free_damaged_name(const fs::path& file, const std::string& stamp)
+// A temporary file of the record file: its name as the save makes it, the unique part being
+// six letters or digits. Record files and their damaged copies never begin with a dot.
+constexpr std::string_view temporary_end = ".tmp";
+std::string temporary_start(const std::string& file_name) { return "." + file_name + "."; }
+
+bool is_temporary_of(std::string_view name, const std::string& start)
 {
-    const std::string base = file.string() + ".damaged-" + stamp;
-    fs::path candidate = base;
-    for (int number = 2;; ++number) {
-        struct stat existing {};
-        if (::lstat(candidate.c_str(), &existing) != 0)
-            return candidate;
-        candidate = base + "-" + std::to_string(number);
-    }
+    constexpr std::size_t unique_size = 6;
+    if (name.size() != start.size() + unique_size + temporary_end.size() || !name.starts_with(start)
+        || !name.ends_with(temporary_end))
+        return false;
+    const std::string_view unique = name.substr(start.size(), unique_size);
+    return std::all_of(unique.begin(), unique.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 }
 
-bool is_refused_file_name(std::string_view name)
-{
-    if (name.empty() || name.find_first_of(std::string_view("/\\:\0", 4)) != std::string_view::npos)
-        return true;
-    return std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; });
-}
-
-RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp)
-    : documents_dir_(std::move(documents_dir)), time_stamp_(time_stamp ? std::move(time_stamp) : local_time_stamp)
+RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp, FileSystem& files)
+    : documents_dir_(std::move(documents_dir)), time_stamp_(time_stamp ? std::move(time_stamp) : local_time_stamp),
+      files_(files)
 {
 }
 
@@ -105,75 +103,53 @@ fs::path RecordStore::data_dir() const
 fs::path RecordStore::reports_dir(std::string_view admin_id) const
 {
     refuse_unsafe(admin_id);
-    return made_folder(documents_dir() / program_folder / "Reports" / std::string(admin_id));
+    return made_folder(documents_dir() / program_folder / "Reports" / path_from_utf8(admin_id));
 }
 
 fs::path RecordStore::data_path(std::string_view base_name) const
 {
     refuse_unsafe(base_name);
-    return data_dir() / (std::string(base_name) + ".json");
+    return data_dir() / path_from_utf8(std::string(base_name) + ".json");
 }
 
 fs::path RecordStore::report_path(std::string_view admin_id, std::string_view report_name) const
 {
     refuse_unsafe(report_name);
-    return reports_dir(admin_id) / (std::string(report_name) + ".pdf");
+    return reports_dir(admin_id) / path_from_utf8(std::string(report_name) + ".pdf");
 }
 
-namespace {
-
-template <typename Stamp>
-Stamp stamp_from(const struct stat& status)
+RecordStore::OpenFile RecordStore::open_record_file(const fs::path& file) const
 {
-    return Stamp{static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
-        status.st_mtim.tv_nsec, static_cast<unsigned long long>(status.st_ino)};
+    OpenFile open;
+    open.file = checked(file, "", [&] { return files_.open_for_reading(file); });
+    if (!open.file)
+        return open;
+    if (!checked(file, "", [&] { return open.file->is_regular(); }))
+        throw StoreFailure(file_name_of(file) + " is not a regular file; it is left as it is");
+    open.stamp = checked(file, "", [&] { return open.file->stamp(); });
+    if (open.stamp.size > largest_file)
+        throw StoreFailure(file_name_of(file) + " is larger than 1 GB; it is left as it is");
+    return open;
 }
 
-}
-
-std::optional<RecordStore::FileText> RecordStore::read_file(const fs::path& file)
+std::string RecordStore::read_all(const fs::path& file, OpenFile& open)
 {
-    const auto fail = [&](int error_number) -> StoreFailure {
-        return StoreFailure(file_name_of(file) + ": " + error_reason(error_number));
-    };
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw fail(errno);
-    }
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0)
-        throw fail(errno);
-    FileText result{std::string(), stamp_from<FileStamp>(status)};
     // One byte more than the size, so the end is seen without growing the text.
-    result.text.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::string text(static_cast<std::size_t>(open.stamp.size) + 1, '\0');
     std::size_t filled = 0;
     for (;;) {
-        if (filled == result.text.size())
-            result.text.resize(result.text.size() * 2);
-        const ssize_t got = ::read(fd.get(), result.text.data() + filled, result.text.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fail(errno);
+        if (filled == text.size()) {
+            if (text.size() > largest_file)
+                throw StoreFailure(file_name_of(file) + " is larger than 1 GB; it is left as it is");
+            text.resize(text.size() * 2);
         }
+        const std::size_t got = checked(file, "", [&] { return open.file->read(text.data() + filled, text.size() - filled); });
         if (got == 0)
             break;
-        filled += static_cast<std::size_t>(got);
+        filled += got;
     }
-    result.text.resize(filled);
-    return result;
-}
-
-bool RecordStore::loads_as_record_list(const fs::path& file)
-{
-    try {
-        const auto content = read_file(file);
-        return content && parse_record_list(content->text, file_name_of(file)).has_value();
-    } catch (const StoreFailure&) {
-        return false;
-    }
+    text.resize(filled);
+    return text;
 }
 
 LoadResult RecordStore::load(std::string_view base_name)
@@ -181,62 +157,112 @@ LoadResult RecordStore::load(std::string_view base_name)
     const fs::path file = data_path(base_name);
     LoadResult result;
     result.file_name = file_name_of(file);
-    auto content = read_file(file);
-    if (!content)
+    OpenFile open = open_record_file(file);
+    if (!open.file)
         return result;
-    auto records = parse_record_list(content->text, result.file_name);
+    auto records = parse_record_list(read_all(file, open), result.file_name);
     if (!records) {
         known_good_.erase(file);
         result.status = LoadStatus::Corrupted;
         return result;
     }
-    known_good_[file] = content->stamp;
+    known_good_[file] = open.stamp;
     result.status = LoadStatus::Loaded;
     result.records = std::move(*records);
     return result;
 }
 
-std::optional<fs::path> RecordStore::set_aside_if_damaged(const fs::path& file) const
+std::optional<fs::path> RecordStore::keep_if_damaged(const fs::path& file) const
 {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw StoreFailure(file_name_of(file) + ": " + error_reason(errno));
-    }
-    if (!S_ISREG(status.st_mode))
-        throw StoreFailure(file_name_of(file) + " is not a file; it is left as it is");
+    OpenFile open = open_record_file(file);
+    if (!open.file)
+        return std::nullopt;
     const auto known = known_good_.find(file);
-    if (known != known_good_.end() && known->second == stamp_from<FileStamp>(status))
+    if (known != known_good_.end() && known->second == open.stamp)
         return std::nullopt;
-    if (loads_as_record_list(file))
-        return std::nullopt;
-    fs::path aside = free_damaged_name(file, time_stamp_());
-    if (::rename(file.c_str(), aside.c_str()) != 0)
-        throw StoreFailure(file_name_of(file) + ": cannot set the damaged file aside: " + error_reason(errno));
-    return aside;
+    const std::string text = read_all(file, open);
+    try {
+        if (parse_record_list(text, file_name_of(file)))
+            return std::nullopt;
+    } catch (const StoreFailure&) {
+        // JSON of the wrong shape, or no UTF-8 text: no record list either.
+    }
+    return keep_damaged(file);
+}
+
+// <file>.damaged-<YYYYMMDD-HHMMSS>, or with -2, -3 ... when that name is taken.
+fs::path RecordStore::keep_damaged(const fs::path& file) const
+{
+    fs::path base = file;
+    base += ".damaged-" + time_stamp_();
+    for (int number = 1;; ++number) {
+        fs::path copy = base;
+        if (number > 1)
+            copy += "-" + std::to_string(number);
+        try {
+            files_.link(file, copy);
+            return copy;
+        } catch (const std::system_error& failure) {
+            if (failure.code() != std::errc::file_exists)
+                throw StoreFailure(file_name_of(file) + ": cannot keep a copy of the damaged file: "
+                    + failure.code().message() + "; it is left as it is");
+        }
+    }
+}
+
+// Stale files only take room; one that cannot be removed is left for the next save.
+void RecordStore::remove_stale_temporaries(const fs::path& file) const
+{
+    const std::string start = temporary_start(file_name_of(file));
+    try {
+        for (const std::string& name : files_.names_in(file.parent_path())) {
+            if (!is_temporary_of(name, start))
+                continue;
+            try {
+                files_.remove_if_stale(file.parent_path() / name);
+            } catch (const std::system_error&) {
+            }
+        }
+    } catch (const std::system_error&) {
+    }
 }
 
 SaveResult RecordStore::save(std::string_view base_name, const RecordList& records)
 {
     const fs::path file = data_path(base_name);
     const std::string file_name = file_name_of(file);
-    TemporaryFile temporary(file.parent_path(), file_name);
+    remove_stale_temporaries(file);
+    const auto temporary = checked(file, "cannot create a temporary file",
+        [&] { return files_.create_temporary(file.parent_path(), temporary_start(file_name), temporary_end); });
     try {
-        write_record_list(records, [&](std::string_view piece) { temporary.write(piece); });
+        write_record_list(records, [&](std::string_view piece) { temporary->write(piece); });
+    } catch (const std::system_error& failure) {
+        throw StoreFailure(file_name + ": cannot write: " + failure.code().message());
     } catch (const StoreFailure& failure) {
         throw StoreFailure(file_name + " not saved: " + failure.what());
     }
-    const struct stat written = temporary.finish();
+    checked(file, "cannot force the file to the disk", [&] { temporary->flush_to_disk(); });
+    const FileStamp written = checked(file, "cannot write", [&] { return temporary->stamp(); });
 
     SaveResult result;
-    result.damaged_copy = set_aside_if_damaged(file);
-    if (const int error = temporary.rename_over(file)) {
-        if (result.damaged_copy)
-            ::rename(result.damaged_copy->c_str(), file.c_str());
-        throw StoreFailure(file_name + ": cannot replace the file: " + error_reason(error));
+    result.damaged_copy = keep_if_damaged(file);
+    try {
+        checked(file, "cannot replace the file", [&] { temporary->replace(file); });
+    } catch (const StoreFailure&) {
+        if (result.damaged_copy) {
+            try {
+                files_.remove(*result.damaged_copy);
+            } catch (const std::system_error&) {
+            }
+        }
+        throw;
     }
-    sync_folder(file.parent_path());
-    known_good_[file] = stamp_from<FileStamp>(written);
+    // The record file is complete on the disk already, so a folder that cannot be synced does
+    // not undo the save.
+    try {
+        files_.sync_folder(file.parent_path());
+    } catch (const std::system_error&) {
+    }
+    known_good_[file] = written;
     return result;
 }

@@ -16,6 +16,25 @@ constexpr int administrator_screen = 2;
 bool is_master(const LoginState& state) { return state.User_Admin_TP == QLatin1String("Master"); }
 bool is_sponsor(const LoginState& state) { return state.User_Admin_TP == QLatin1String("Sponsor"); }
 
+// The ID names the administrator's record files and report folder, so it must make file
+// names that stay in their folder and that every file system takes; empty when it does.
+QString file_name_problem(const QString& id)
+{
+    const std::string name = to_std(id);
+    if (leads_outside_folder(name))
+        return QStringLiteral("An administrator ID cannot hold a slash, a backslash or a colon, and cannot be made "
+                              "of dots only!");
+    if (is_refused_by_windows(name))
+        return QStringLiteral("An administrator ID cannot be a name that Windows keeps for a device (CON, PRN, AUX, "
+                              "NUL, COM1 to COM9, LPT1 to LPT9), cannot end in a dot, and cannot hold any of "
+                              "< > \" | ? *!");
+    if (name.size() > longest_admin_id)
+        return QStringLiteral("An administrator ID is too long to name the administrator's files! Use at most %1 "
+                              "letters and digits, fewer letters of other scripts.")
+            .arg(longest_admin_id);
+    return QString();
+}
+
 void empty_entries(Ui_MainWindow& ui)
 {
     for (Entry* entry : {ui.addat01, ui.addat02, ui.addat03, ui.addat04, ui.addat05})
@@ -84,11 +103,8 @@ void MainApp::add_admin_data()
         validation_focus(ui->addat01);
         return;
     }
-    if (is_refused_file_name(to_std(id))) {
-        // The ID names the administrator's record files and report folder.
-        dialogs().info(QStringLiteral("Entry Error"),
-            QStringLiteral("An administrator ID cannot hold a slash, a backslash or a colon, and cannot be made of "
-                           "dots only!"));
+    if (const QString problem = file_name_problem(id); !problem.isEmpty()) {
+        dialogs().info(QStringLiteral("Entry Error"), problem);
         validation_focus(ui->addat01);
         return;
     }
@@ -150,6 +166,11 @@ void MainApp::update_admin_data()
         ui->addat01->set(state.User_Admin_ID);
         ui->addcb1->set(state.User_Admin_TP);
         validation_focus(ui->addat02);
+        return;
+    }
+    if (const QString problem = file_name_problem(ui->addat01->get()); !problem.isEmpty()) {
+        dialogs().info(QStringLiteral("Entry Error"), problem);
+        validation_focus(ui->addat01);
         return;
     }
     RecordList administrators = load_list(admin_file);

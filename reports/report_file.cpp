@@ -1,15 +1,30 @@
 #include "reports/report_file.h"
 
 #include "app/record_store.h"
-#include "app/temporary_file.h"
+#include "platform/file_system.h"
+
+#include <system_error>
 
 void write_report_file(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::string file_name = path.filename().string();
-    TemporaryFile temporary(path.parent_path(), file_name);
-    temporary.write(bytes);
-    temporary.finish();
-    if (const int error = temporary.rename_over(path))
-        throw StoreFailure(file_name + ": cannot replace the file: " + error_reason(error));
-    sync_folder(path.parent_path());
+    const std::string file_name = utf8_of(path.filename());
+    FileSystem& files = system_file_system();
+    const char* step = "cannot create a temporary file";
+    try {
+        const auto temporary = files.create_temporary(path.parent_path(), "." + file_name + ".", ".tmp");
+        step = "cannot write";
+        temporary->write(bytes);
+        step = "cannot force the file to the disk";
+        temporary->flush_to_disk();
+        step = "cannot replace the file";
+        temporary->replace(path);
+    } catch (const std::system_error& failure) {
+        throw StoreFailure(file_name + ": " + step + ": " + failure.code().message());
+    }
+    // The report is complete on the disk already, so a folder that cannot be synced does not
+    // undo the write.
+    try {
+        files.sync_folder(path.parent_path());
+    } catch (const std::system_error&) {
+    }
 }

@@ -2,6 +2,7 @@
 # Installs every Debian package Velmora needs to build, test and run, and writes the
 # installation settings (the two initial passwords) when they do not exist yet.
 # Safe to run again: packages already present are kept, existing settings are kept.
+# Packages named as arguments are installed too (the sanitizer and fuzz checks name theirs).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,6 +13,7 @@ packages=(
   libhpdf-dev nlohmann-json3-dev libsodium-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-qt6-dev
   xvfb xauth poppler-utils fonts-liberation fonts-liberation2 imagemagick
+  "$@"
 )
 
 as_root() {

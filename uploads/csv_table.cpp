@@ -28,9 +28,9 @@ struct RowCollector {
         } else {
             Record row;
             // Room for the date and flag an upload adds when the row becomes its record.
-            row.fields().reserve(table.header.size() + 2);
+            row.reserve(table.header.size() + 2);
             for (std::size_t column = 0; column < table.header.size(); ++column)
-                row.fields().emplace_back(table.header[column],
+                row.edit_fields().emplace_back(table.header[column],
                     column < cells.size() ? trim_blanks(cells[column]) : std::string());
             table.rows.push_back(std::move(row));
         }

@@ -80,7 +80,7 @@ private:
 // it is.
 void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
 {
-    auto& fields = row.fields();
+    auto& fields = row.edit_fields();
     for (std::size_t place = 0; place < keys.size(); ++place) {
         if (place < fields.size() && fields[place].first == keys[place])
             continue;
@@ -106,8 +106,8 @@ const std::vector<std::string_view> adult_columns = {
 Record member_record(Record&& row, const UploadKeys& keys)
 {
     arrange_fields(row, adult_columns);
-    row.fields().emplace_back("mfkd", "No");
-    row.fields().emplace_back("mfdt", keys.today);
+    row.edit_fields().emplace_back("mfkd", "No");
+    row.edit_fields().emplace_back("mfdt", keys.today);
     return std::move(row);
 }
 
@@ -115,7 +115,7 @@ Record member_record(Record&& row, const UploadKeys& keys)
 // 2nd and 3rd names are required only when their phone or e-mail is given.
 std::optional<RowEnd> check_person(RowChecks& checks, Record& family, int place)
 {
-    auto& fields = family.fields();
+    auto& fields = family.edit_fields();
     const int first = NM1 + 3 * (place - 1);
     const QString name = qt(fields[first].second);
     const QString phone_cell = qt(fields[first + 1].second);
@@ -206,7 +206,7 @@ const std::vector<std::string_view> kid_columns = {
 Record kids_record(Record&& row, const UploadKeys& keys)
 {
     arrange_fields(row, kid_columns);
-    row.fields().emplace_back("kddt", keys.today);
+    row.edit_fields().emplace_back("kddt", keys.today);
     return std::move(row);
 }
 

@@ -1,5 +1,7 @@
 #include "app/record_store.h"
 
+#include "tests/app/faulty_file_system.h"
+#include "tests/app/save_in_progress.h"
 #include "tests/app/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -7,10 +9,14 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -65,10 +71,29 @@ protected:
         "]";
 };
 
+// MFadm01.json.damaged-<YYYYMMDD-HHMMSS> followed by the ending.
+bool is_damaged_copy_name(const std::string& name, const std::string& ending)
+{
+    const std::string start = "MFadm01.json.damaged-";
+    const std::size_t stamp_size = 15;
+    if (name.size() != start.size() + stamp_size + ending.size() || !name.starts_with(start) || !name.ends_with(ending))
+        return false;
+    for (std::size_t i = 0; i < stamp_size; ++i) {
+        const char c = name[start.size() + i];
+        if (i == 8 ? c != '-' : (c < '0' || c > '9'))
+            return false;
+    }
+    return true;
+}
+
 std::string local_stamp(std::time_t moment)
 {
     std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &moment);
+#else
     localtime_r(&moment, &local);
+#endif
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
     return text;
@@ -83,10 +108,16 @@ TEST(IsRefusedFileName, RefusesNamesThatCouldLeaveTheirFolder)
         bool refused;
     };
     const Case cases[] = {
-        {"adm01", false}, {"a.b", false}, {".hidden", false}, {"a..", false}, {"Member_Roster", false},
+        {"adm01", false}, {"a.b", false}, {".hidden", false}, {"a..b", false}, {"Member_Roster", false},
         {"José", false}, {"", true}, {".", true}, {"..", true}, {"...", true}, {"a/b", true},
         {"/adm01", true}, {"a\\b", true}, {"C:adm01", true}, {"adm01:", true},
         {std::string("adm\0../x", 8), true},
+        // Names Windows refuses.
+        {"CON", true}, {"con", true}, {"Nul.json", true}, {"PRN .x", true}, {"aux", true}, {"COM1", true},
+        {"lpt9.pdf", true}, {"COM\u00B9", true}, {"CONIN$", true}, {"adm01.", true}, {"adm01 ", true},
+        {"a<b", true}, {"a>b", true}, {"a\"b", true}, {"a|b", true}, {"a?b", true}, {"a*b", true},
+        {"a\tb", true}, {"a\x1F", true},
+        {"CONSOLE", false}, {"COM10", false}, {"xCON", false}, {"SPCON", false}, {"LPT", false}, {"a.b.c", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(is_refused_file_name(c.name), c.refused) << "name \"" << c.name << "\"";
@@ -189,11 +220,104 @@ TEST_F(RecordStoreTest, LoadFailuresNameTheFile)
     }
 }
 
-TEST_F(RecordStoreTest, AnUnreadableFileFailsTheLoad)
+TEST_F(RecordStoreTest, OnlyRegularFilesAreRead)
 {
-    fs::create_directories(member_file());
-    EXPECT_THAT([&] { store_.load("MFadm01"); },
-        ::testing::ThrowsMessage<StoreFailure>(::testing::StartsWith("MFadm01.json: ")));
+    const std::string refused = "MFadm01.json is not a regular file; it is left as it is";
+    const std::function<void(const fs::path&)> make_file[] = {
+        [](const fs::path& file) { fs::create_directories(file); },
+#ifndef _WIN32
+        [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+        [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+#endif
+    };
+    for (const auto& make : make_file) {
+        TempFolder home;
+        RecordStore store(home.path());
+        const fs::path file = store.data_path("MFadm01");
+        make(file);
+        const fs::file_type kind = fs::symlink_status(file).type();
+        EXPECT_THAT([&] { store.load("MFadm01"); }, ::testing::ThrowsMessage<StoreFailure>(::testing::StrEq(refused)));
+        EXPECT_THAT([&] { store.save("MFadm01", members_); },
+            ::testing::ThrowsMessage<StoreFailure>(::testing::StrEq(refused)));
+        EXPECT_EQ(fs::symlink_status(file).type(), kind);
+        EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+    }
+}
+
+TEST_F(RecordStoreTest, AFileLargerThanTheCapIsRefusedUnread)
+{
+    write_file(member_file(), "");
+    fs::resize_file(member_file(), RecordStore::largest_file + 1);
+    const std::string refused = "MFadm01.json is larger than 1 GB; it is left as it is";
+    EXPECT_THAT([&] { store_.load("MFadm01"); }, ::testing::ThrowsMessage<StoreFailure>(::testing::StrEq(refused)));
+    EXPECT_THAT(failure_of_save(members_), ::testing::StrEq(refused));
+    EXPECT_EQ(fs::file_size(member_file()), RecordStore::largest_file + 1);
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+}
+
+TEST_F(RecordStoreTest, NestingDeeperThanRecordsNeedIsDamage)
+{
+    const auto nested = [](int containers) {
+        const int inside = containers - 2;
+        return "[{\"mfsn\": " + std::string(inside, '[') + std::string(inside, ']') + "}]";
+    };
+    write_file(member_file(), nested(deepest_nesting));
+    const LoadResult loaded = store_.load("MFadm01");
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded);
+    EXPECT_EQ(loaded.records[0].get("mfsn"), std::string(deepest_nesting - 2, '[') + std::string(deepest_nesting - 2, ']'));
+
+    // About 75,000 arrays once overflowed the stack when the value was written out as text.
+    for (const int containers : {deepest_nesting + 1, 75000}) {
+        TempFolder home;
+        RecordStore store(home.path());
+        const fs::path file = store.data_path("MFadm01");
+        write_file(file, nested(containers));
+        EXPECT_EQ(store.load("MFadm01").status, LoadStatus::Corrupted) << containers << " containers";
+        const SaveResult saved = store.save("MFadm01", members_);
+        ASSERT_TRUE(saved.damaged_copy);
+        EXPECT_EQ(file_text(*saved.damaged_copy), nested(containers));
+        EXPECT_EQ(file_text(file), members_text_);
+    }
+}
+
+TEST(RecordFields, ARecordOfManyKeysKeepsTheirOrderAndTheFirstOfEqualKeys)
+{
+    Record record{{"k1", "first"}, {"k1", "second"}};
+    for (int i = 0; i < 100; ++i)
+        record.set("k" + std::to_string(i), "v" + std::to_string(i));
+    record.set("k50", "changed");
+    record.set("k1", "changed too");
+    const Record copy = record;
+    Record assigned;
+    assigned = copy;
+    for (const Record* r : {&copy, &static_cast<const Record&>(record), &static_cast<const Record&>(assigned)}) {
+        ASSERT_EQ(r->fields().size(), 101u);
+        EXPECT_EQ(r->fields()[0], Record::Field("k1", "changed too"));
+        EXPECT_EQ(r->fields()[1], Record::Field("k1", "second"));
+        EXPECT_EQ(r->fields()[2], Record::Field("k0", "v0"));
+        EXPECT_EQ(r->get("k50"), "changed");
+        EXPECT_EQ(r->get("k99"), "v99");
+        EXPECT_EQ(r->get("k100"), "");
+    }
+    assigned.set("k200", "new");
+    EXPECT_EQ(assigned.fields().back(), Record::Field("k200", "new"));
+    EXPECT_EQ(copy.get("k200"), "");
+}
+
+TEST_F(RecordStoreTest, ALoadedFileWithRepeatedKeysKeepsTheLastValueInTheFirstPlace)
+{
+    std::string text = "[{";
+    for (int i = 0; i < 200; ++i)
+        text += "\"k" + std::to_string(i % 100) + "\": \"" + std::to_string(i) + "\",";
+    text += "\"end\": \"x\"}]";
+    write_file(member_file(), text);
+    const LoadResult loaded = store_.load("MFadm01");
+    ASSERT_EQ(loaded.status, LoadStatus::Loaded);
+    const auto& fields = loaded.records[0].fields();
+    ASSERT_EQ(fields.size(), 101u);
+    EXPECT_EQ(fields[0], Record::Field("k0", "100"));
+    EXPECT_EQ(fields[99], Record::Field("k99", "199"));
+    EXPECT_EQ(fields[100], Record::Field("end", "x"));
 }
 
 TEST_F(RecordStoreTest, ADamagedFileIsSetAsideBeforeItIsReplaced)
@@ -209,8 +333,8 @@ TEST_F(RecordStoreTest, ADamagedFileIsSetAsideBeforeItIsReplaced)
         const SaveResult saved = store.save("MFadm01", members_);
         ASSERT_TRUE(saved.damaged_copy) << "damaged text: " << damaged;
         EXPECT_EQ(saved.damaged_copy->parent_path(), file.parent_path());
-        EXPECT_THAT(saved.damaged_copy->filename().string(),
-            ::testing::MatchesRegex("MFadm01\\.json\\.damaged-[0-9]{8}-[0-9]{6}"));
+        EXPECT_TRUE(is_damaged_copy_name(saved.damaged_copy->filename().string(), ""))
+            << saved.damaged_copy->filename();
         EXPECT_EQ(file_text(*saved.damaged_copy), damaged);
         EXPECT_EQ(file_text(file), members_text_);
     }
@@ -226,8 +350,7 @@ TEST_F(RecordStoreTest, ATakenDamagedNameGetsANumber)
 
     const SaveResult saved = store_.save("MFadm01", members_);
     ASSERT_TRUE(saved.damaged_copy);
-    EXPECT_THAT(saved.damaged_copy->filename().string(),
-        ::testing::MatchesRegex("MFadm01\\.json\\.damaged-[0-9]{8}-[0-9]{6}-2"));
+    EXPECT_TRUE(is_damaged_copy_name(saved.damaged_copy->filename().string(), "-2")) << saved.damaged_copy->filename();
     EXPECT_EQ(file_text(*saved.damaged_copy), "not json");
 }
 
@@ -259,6 +382,7 @@ TEST_F(RecordStoreTest, AFolderStandingAtTheFilePathFailsTheSave)
     EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
 }
 
+#ifndef _WIN32
 TEST_F(RecordStoreTest, AReadOnlyDataFolderFailsTheSaveAndKeepsTheFile)
 {
     if (::geteuid() == 0)
@@ -271,12 +395,72 @@ TEST_F(RecordStoreTest, AReadOnlyDataFolderFailsTheSaveAndKeepsTheFile)
     EXPECT_EQ(file_text(member_file()), members_text_);
     EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
 }
+#endif
 
 TEST_F(RecordStoreTest, AListThatCannotBeWrittenKeepsTheFile)
 {
     store_.save("MFadm01", members_);
     EXPECT_THAT(failure_of_save({{{"mfsn", "Ba\xE9ker"}}}),
         ::testing::StrEq("MFadm01.json not saved: item 0 holds text that is not valid UTF-8"));
+    EXPECT_EQ(file_text(member_file()), members_text_);
+    EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
+}
+
+TEST_F(RecordStoreTest, ASaveRemovesStaleTemporaryFilesOfItsOwnFileOnly)
+{
+    store_.save("MFadm01", members_);
+    const std::vector<std::string> stale = {".MFadm01.json.a1B2c3.tmp", ".MFadm01.json.ZZZZZZ.tmp"};
+    const std::vector<std::string> kept = {".MFadm01.json.owned.tmp", ".MFadm01.json.a1B2c.tmp",
+        ".MFadm01.json.a1B2c3.tmp.x", ".MFadm01.json.a-B2c3.tmp", ".SPadm01.json.a1B2c3.tmp",
+        "MFadm01.json.damaged-20260315-101500", "MFadm01.json.a1B2c3.tmp", "SPadm01.json"};
+    for (const std::string& name : stale)
+        write_file(data() / name, "left by a killed save");
+    for (const std::string& name : kept)
+        write_file(data() / name, "not a stale temporary file of MFadm01.json");
+    write_file(data() / ".MFadm01.json.Owned1.tmp", "being written");
+    // A folder of a matching name is no file of a save.
+    fs::create_directories(data() / ".MFadm01.json.Folder.tmp");
+    {
+        const SaveInProgress running(data() / ".MFadm01.json.Owned1.tmp");
+        store_.save("MFadm01", {});
+    }
+    std::vector<std::string> expected = kept;
+    expected.push_back("MFadm01.json");
+    expected.push_back(".MFadm01.json.Owned1.tmp");
+    expected.push_back(".MFadm01.json.Folder.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(data_files(), expected);
+    EXPECT_EQ(file_text(member_file()), "[]");
+}
+
+TEST_F(RecordStoreTest, TheRecordPathHoldsAFileWhileADamagedOneIsKept)
+{
+    FaultyFileSystem files;
+    RecordStore store(documents(), {}, files);
+    write_file(member_file(), "damaged");
+    files.before_call = [&](const std::string& call) {
+        if (call == "replace") {
+            EXPECT_EQ(file_text(member_file()), "damaged");
+        }
+    };
+    const SaveResult saved = store.save("MFadm01", members_);
+    ASSERT_TRUE(saved.damaged_copy);
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), "replace"), 1);
+    EXPECT_EQ(file_text(*saved.damaged_copy), "damaged");
+    EXPECT_EQ(file_text(member_file()), members_text_);
+}
+
+TEST_F(RecordStoreTest, AReadErrorInTheDamageCheckFailsTheSaveAndKeepsTheFile)
+{
+    write_file(member_file(), members_text_);
+    FaultyFileSystem files;
+    RecordStore store(documents(), {}, files);
+    files.before_call = [&](const std::string& call) {
+        if (call == "read")
+            files.failing.insert(files.calls.size() - 1);
+    };
+    EXPECT_THAT([&] { store.save("MFadm01", {}); },
+        ::testing::ThrowsMessage<StoreFailure>(::testing::StrEq("MFadm01.json: Input/output error")));
     EXPECT_EQ(file_text(member_file()), members_text_);
     EXPECT_EQ(data_files(), std::vector<std::string>{"MFadm01.json"});
 }
