@@ -219,7 +219,7 @@ void RecordStore::remove_stale_temporaries(const fs::path& file) const
             if (!is_temporary_of(name, start))
                 continue;
             try {
-                files_.remove_if_stale(file.parent_path() / name);
+                files_.remove_if_stale(file.parent_path() / path_from_utf8(name));
             } catch (const std::system_error&) {
             }
         }

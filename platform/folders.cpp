@@ -10,9 +10,10 @@
 
 namespace {
 
+// Qt writes forward slashes on Windows too; the paths shown and handed on use the system's.
 std::filesystem::path to_path(const QString& text)
 {
-    return std::filesystem::path(text.toStdU16String());
+    return std::filesystem::path(text.toStdU16String()).make_preferred();
 }
 
 }

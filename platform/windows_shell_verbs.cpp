@@ -4,6 +4,7 @@
 #include "platform/file_system.h"
 
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include <windows.h>
@@ -11,13 +12,15 @@
 
 void print_with_shell_verb(const std::filesystem::path& file)
 {
+    // The shell takes backslashes only.
+    const std::wstring native = std::filesystem::path(file).make_preferred().wstring();
     SHELLEXECUTEINFOW request {};
     request.cbSize = sizeof request;
     // Wait for the request to be handed over, since the program goes on at once; show no
     // box of the shell's own, since the failure is reported by the caller.
     request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
     request.lpVerb = L"print";
-    request.lpFile = file.c_str();
+    request.lpFile = native.c_str();
     request.nShow = SW_SHOWNORMAL;
     if (::ShellExecuteExW(&request))
         return;

@@ -16,6 +16,10 @@ built=$((SECONDS - start))
 # A Wine folder of the build's own; no installers of Wine's optional parts are offered.
 export WINEPREFIX="$here/build-windows/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 start=$SECONDS
+# A new prefix is set up before the tests, and its setup has ended, so that no process of
+# it runs beside them.
+wineboot --init >/dev/null 2>&1
+wineserver -w
 wine build-windows/velmora_core_tests.exe
 echo "Windows core build: $built s"
 echo "Windows core tests under Wine: $((SECONDS - start)) s"
