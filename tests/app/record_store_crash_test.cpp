@@ -56,7 +56,6 @@ public:
         static int number = 0;
         const std::string event_name = "velmora-saving-" + std::to_string(::GetCurrentProcessId()) + "-"
             + std::to_string(++number);
-        started_ = ::CreateEventA(nullptr, TRUE, FALSE, event_name.c_str());
         char program[MAX_PATH];
         ::GetModuleFileNameA(nullptr, program, MAX_PATH);
         std::string command = "\"" + std::string(program) + "\" --save-until-killed \"" + home.string() + "\" "
@@ -64,9 +63,26 @@ public:
         STARTUPINFOA startup {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process {};
-        if (!started_
-            || !::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-            throw std::runtime_error("cannot start the saving child");
+        // Wine now and then refuses a new process for a moment while it is busy with the
+        // last one's end; a few tries tell that from a real failure.
+        bool created = false;
+        DWORD error = 0;
+        for (int attempt = 0; !created && attempt < 10; ++attempt) {
+            if (!started_)
+                started_ = ::CreateEventA(nullptr, TRUE, FALSE, event_name.c_str());
+            created = started_
+                && ::CreateProcessA(
+                    nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+            if (!created) {
+                error = ::GetLastError();
+                ::Sleep(200);
+            }
+        }
+        if (!created) {
+            if (started_)
+                ::CloseHandle(started_);
+            throw std::runtime_error("cannot start the saving child (error " + std::to_string(error) + ")");
+        }
         ::CloseHandle(process.hThread);
         process_ = process.hProcess;
         if (::WaitForSingleObject(started_, 60000) != WAIT_OBJECT_0)
