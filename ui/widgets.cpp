@@ -125,17 +125,23 @@ void Combobox::set(const QString& text)
     update();
 }
 
-void Combobox::paintEvent(QPaintEvent* event)
+void Combobox::paintEvent(QPaintEvent*)
 {
-    if (!shows_other_) {
-        QComboBox::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = shown_text_;
-    option.currentIcon = QIcon();
+    if (shows_other_) {
+        option.currentText = shown_text_;
+        option.currentIcon = QIcon();
+    }
+    // Styles of the Windows family fill the field of a focused drop-down with the selection
+    // colour; the value stays plain there, a white selection behind black text, and their
+    // dotted frame still shows the focus. The list that drops down keeps its highlight.
+    if (style()->inherits("QWindowsStyle")) {
+        option.palette.setColor(QPalette::Highlight, QColor(QString::fromLatin1(ENTRY_BG)));
+        option.palette.setColor(QPalette::HighlightedText, Qt::black);
+    }
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
