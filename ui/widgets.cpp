@@ -37,6 +37,9 @@ void Entry::focusOutEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
+    // A field left behind shows the beginning of its text again: Tab into a long value put the
+    // cursor at its end and scrolled the beginning out of sight.
+    setCursorPosition(0);
     Q_EMIT focusMoved();
     // Only the user leaves a field for its lookup: an operation putting the focus on the field
     // it reports about runs none.
