@@ -76,6 +76,8 @@ InstructionBox::InstructionBox(const QString& text, QWidget* parent)
     const auto follow_range = [this](int minimum, int maximum) {
         scroll_bar_->setRange(minimum, maximum);
         scroll_bar_->setPageStep(text_area_->viewport()->height());
+        // A text that fits leaves the bar idle: no handle to drag, no arrows to press.
+        scroll_bar_->setEnabled(maximum > minimum);
     };
     connect(inner, &QScrollBar::rangeChanged, scroll_bar_, follow_range);
     // A text that fits never changes the text area's range, so the bar takes it now rather

@@ -31,12 +31,13 @@ constexpr int sponsor_row_y = 85;
 constexpr int season_row_y = 117;
 constexpr int rule_y = 152;
 constexpr int field_x = 160;
-// The action button under the rule and the instruction box below it.
+// The action button under the rule and the instruction box below it, down to the foot of
+// the page, as these screens have no button row.
 constexpr int button_y = 172;
 constexpr int button_w = 480;
 constexpr int button_h = 34;
 constexpr int instructions_y = 226;
-constexpr int instructions_h = 214;
+constexpr int instructions_h = 264;
 }
 
 // Places the title, the prompt label and the key fields at the top of the page, in focus

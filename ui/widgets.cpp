@@ -37,6 +37,9 @@ void Entry::focusOutEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
+    // A field left behind shows the beginning of its text again: Tab into a long value put the
+    // cursor at its end and scrolled the beginning out of sight.
+    setCursorPosition(0);
     Q_EMIT focusMoved();
     // Only the user leaves a field for its lookup: an operation putting the focus on the field
     // it reports about runs none.
@@ -125,17 +128,23 @@ void Combobox::set(const QString& text)
     update();
 }
 
-void Combobox::paintEvent(QPaintEvent* event)
+void Combobox::paintEvent(QPaintEvent*)
 {
-    if (!shows_other_) {
-        QComboBox::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = shown_text_;
-    option.currentIcon = QIcon();
+    if (shows_other_) {
+        option.currentText = shown_text_;
+        option.currentIcon = QIcon();
+    }
+    // Styles of the Windows family fill the field of a focused drop-down with the selection
+    // colour; the value stays plain there, a white selection behind black text, and their
+    // dotted frame still shows the focus. The list that drops down keeps its highlight.
+    if (style()->inherits("QWindowsStyle")) {
+        option.palette.setColor(QPalette::Highlight, QColor(QString::fromLatin1(ENTRY_BG)));
+        option.palette.setColor(QPalette::HighlightedText, Qt::black);
+    }
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -152,6 +152,7 @@ TEST_F(ShownInstructionBox, LongTextScrollsToItsEndAndTheBoxKeepsItsSize)
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->maximum(), inner->maximum());
     EXPECT_EQ(bar->pageStep(), area->viewport()->height());
+    EXPECT_TRUE(bar->isEnabled());
 
     bar->setValue(bar->maximum());
     QApplication::processEvents();
@@ -161,6 +162,14 @@ TEST_F(ShownInstructionBox, LongTextScrollsToItsEndAndTheBoxKeepsItsSize)
     end.movePosition(QTextCursor::End);
     EXPECT_TRUE(area->viewport()->rect().contains(area->cursorRect(end))) << "the last line is not in view";
     EXPECT_EQ(box->geometry(), QRect(20, 50, 300, 120));
+}
+
+TEST_F(ShownInstructionBox, TextThatFitsLeavesTheScrollBarIdle)
+{
+    show_with(QStringLiteral("Title\nOne short line."), 300, 120);
+
+    EXPECT_EQ(box->scroll_bar()->maximum(), 0);
+    EXPECT_FALSE(box->scroll_bar()->isEnabled());
 }
 
 TEST_F(ShownInstructionBox, WheelOverTheTextMovesTheBoxScrollBar)

@@ -2,6 +2,7 @@
 
 #include "tests/ui/captured_stream.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMenu>
 #include <QStyle>
@@ -144,6 +145,29 @@ TEST(Combobox, PickingAValueReplacesAnUnlistedShownText)
 
     EXPECT_EQ(status->get(), QStringLiteral("Closed"));
     EXPECT_EQ(face_of(status), face_of(showing_closed));
+}
+
+TEST(Combobox, FocusedValueStaysPlainWhereTheStyleWouldFillItWithTheSelection)
+{
+    const std::unique_ptr<QStyle> windows(QStyleFactory::create(QStringLiteral("Windows")));
+    ASSERT_TRUE(windows);
+    QWidget page;
+    Combobox* status = ScreenToolkit::_combo(&page, {"Open", "Closed"}, 10, 10, 120);
+    status->setStyle(windows.get());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    status->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(status->hasFocus());
+
+    const QImage face = face_of(status);
+    const QRgb selection = status->palette().color(QPalette::Highlight).rgb();
+    int selected_pixels = 0;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            selected_pixels += face.pixel(x, y) == selection;
+    EXPECT_EQ(selected_pixels, 0);
 }
 
 struct PlainTextCase {
