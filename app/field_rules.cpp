@@ -69,6 +69,35 @@ ConvertedField refused(const QString& text, const QString& message)
     return {false, text, message};
 }
 
+bool is_ascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The ASCII characters that QChar::isSpace and QChar::isDigit accept.
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+QString qt_text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// The address form of email_problem, byte by byte; an ASCII rule, so a byte outside ASCII
+// never passes.
+bool is_email_form(std::string_view value)
+{
+    const auto letter_or_digit = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    const auto all_of_form = [&](std::string_view part, std::string_view others) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [&](char c) {
+            return letter_or_digit(c) || others.find(c) != std::string_view::npos;
+        });
+    };
+    const std::size_t at = value.find('@');
+    const std::size_t dot = at == std::string_view::npos ? at : value.find('.', at + 1);
+    return dot != std::string_view::npos && all_of_form(value.substr(0, at), "_.+-")
+        && all_of_form(value.substr(at + 1, dot - at - 1), "-") && all_of_form(value.substr(dot + 1), ".-");
+}
+
 }
 
 std::optional<QString> identifier_problem(const QString& value)
@@ -182,6 +211,49 @@ ConvertedField convert_date(const QString& value)
     if (year < 1 || !QDate(year, month, day).isValid())
         return refused(text, QStringLiteral("Enter date as MM-DD-YYYY"));
     return {true, text, std::nullopt};
+}
+
+std::optional<QString> identifier_problem_utf8(std::string_view value)
+{
+    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), is_ascii_space))
+        return std::nullopt;
+    return identifier_problem(qt_text(value));
+}
+
+std::optional<QString> need_name_problem_utf8(std::string_view value)
+{
+    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), is_ascii_digit))
+        return std::nullopt;
+    return need_name_problem(qt_text(value));
+}
+
+std::optional<QString> email_problem_utf8(std::string_view value)
+{
+    if (value.empty() || is_email_form(value))
+        return std::nullopt;
+    return email_problem(qt_text(value));
+}
+
+ConvertedText convert_phone_utf8(std::string_view value)
+{
+    const bool digits_and_dashes
+        = std::all_of(value.begin(), value.end(), [](char c) { return is_ascii_digit(c) || c == '-'; });
+    if (digits_and_dashes && std::count_if(value.begin(), value.end(), is_ascii_digit) == 10) {
+        std::string text;
+        text.reserve(12);
+        for (const char c : value) {
+            if (!is_ascii_digit(c))
+                continue;
+            if (text.size() == 3 || text.size() == 7)
+                text += '-';
+            text += c;
+        }
+        return {true, std::move(text), std::nullopt};
+    }
+    if (value.empty())
+        return {true, std::string(), std::nullopt};
+    const ConvertedField field = convert_phone(qt_text(value));
+    return {field.ok, field.text.toStdString(), field.problem};
 }
 
 QString format_phone_on_leave(const QString& text)

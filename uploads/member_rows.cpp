@@ -111,29 +111,36 @@ Record member_record(Record&& row, const UploadKeys& keys)
     return std::move(row);
 }
 
+// The length of a cell as a QString counts it, in UTF-16 code units.
+qsizetype text_length(const std::string& cell)
+{
+    const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? qsizetype(cell.size()) : qt(cell).size();
+}
+
 // The three person checks of one member; the phone's stored form replaces the cell. The
 // 2nd and 3rd names are required only when their phone or e-mail is given.
 std::optional<RowEnd> check_person(RowChecks& checks, Record& family, int place)
 {
     auto& fields = family.fields();
     const int first = NM1 + 3 * (place - 1);
-    const QString name = qt(fields[first].second);
-    const QString phone_cell = qt(fields[first + 1].second);
-    const QString email = qt(fields[first + 2].second);
+    const std::string& name = fields[first].second;
+    std::string& phone_cell = fields[first + 1].second;
+    const std::string& email = fields[first + 2].second;
     if (place == 1) {
-        if (const auto problem = need_name_problem(name))
-            return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + name);
-    } else if (phone_cell.size() > 2 || !email.isEmpty()) {
-        if (const auto problem = need_name_problem(name))
+        if (const auto problem = need_name_problem_utf8(name))
+            return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + qt(name));
+    } else if (text_length(phone_cell) > 2 || !email.empty()) {
+        if (const auto problem = need_name_problem_utf8(name))
             return checks.refused(problem,
                 QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(fields[SN].second));
     }
-    const ConvertedField phone = convert_phone(phone_cell);
+    ConvertedText phone = convert_phone_utf8(phone_cell);
     if (!phone.ok)
-        return checks.refused(phone.problem, QStringLiteral("Invalid phone %1").arg(place) + phone_cell);
-    fields[first + 1].second = phone.text.toStdString();
-    if (const auto problem = email_problem(email))
-        return checks.refused(problem, QStringLiteral("Invalid Member %1 email, ").arg(place) + name);
+        return checks.refused(phone.problem, QStringLiteral("Invalid phone %1").arg(place) + qt(phone_cell));
+    phone_cell = std::move(phone.text);
+    if (const auto problem = email_problem_utf8(email))
+        return checks.refused(problem, QStringLiteral("Invalid Member %1 email, ").arg(place) + qt(name));
     return std::nullopt;
 }
 
@@ -146,7 +153,7 @@ RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_s
     const std::string& sort_name = cell(SN);
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
-    if (const auto problem = identifier_problem(qt(sort_name)))
+    if (const auto problem = identifier_problem_utf8(sort_name))
         return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
     if (existing.contains(sort_name))
         return RowEnd::Existing;
@@ -179,7 +186,7 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
     const std::string& sort_name = row.get("kdsn");
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
-    if (const auto problem = identifier_problem(qt(sort_name)))
+    if (const auto problem = identifier_problem_utf8(sort_name))
         return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
     const auto family = std::find_if(members.begin(), members.end(), [&](const Record& member) {
         return member.get("mfad") == row.get("kdad") && member.get("mfsp") == row.get("kdsp")
