@@ -87,17 +87,24 @@ bool is_email_form(std::string_view value)
     const auto letter_or_digit = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     };
-    const auto all_of_form = [&](std::string_view part, std::string_view others) {
-        return !part.empty() && std::all_of(part.begin(), part.end(), [&](char c) {
-            return letter_or_digit(c) || others.find(c) != std::string_view::npos;
-        });
-    };
-    const std::size_t at = value.find('@');
-    const std::size_t dot = at == std::string_view::npos ? at : value.find('.', at + 1);
-    return dot != std::string_view::npos && all_of_form(value.substr(0, at), "_.+-")
-        && all_of_form(value.substr(at + 1, dot - at - 1), "-") && all_of_form(value.substr(dot + 1), ".-");
+    const auto local_part = [&](char c) { return letter_or_digit(c) || c == '_' || c == '.' || c == '+' || c == '-'; };
+    const auto domain_part = [&](char c) { return letter_or_digit(c) || c == '-'; };
+    const auto last_part = [&](char c) { return letter_or_digit(c) || c == '.' || c == '-'; };
+    std::size_t i = 0;
+    while (i < value.size() && local_part(value[i]))
+        ++i;
+    if (i == 0 || i == value.size() || value[i] != '@')
+        return false;
+    const std::size_t domain = ++i;
+    while (i < value.size() && domain_part(value[i]))
+        ++i;
+    if (i == domain || i == value.size() || value[i] != '.')
+        return false;
+    const std::size_t last = ++i;
+    while (i < value.size() && last_part(value[i]))
+        ++i;
+    return i > last && i == value.size();
 }
-
 }
 
 std::optional<QString> identifier_problem(const QString& value)
@@ -236,19 +243,23 @@ std::optional<QString> email_problem_utf8(std::string_view value)
 
 ConvertedText convert_phone_utf8(std::string_view value)
 {
-    const bool digits_and_dashes
-        = std::all_of(value.begin(), value.end(), [](char c) { return is_ascii_digit(c) || c == '-'; });
-    if (digits_and_dashes && std::count_if(value.begin(), value.end(), is_ascii_digit) == 10) {
-        std::string text;
-        text.reserve(12);
-        for (const char c : value) {
-            if (!is_ascii_digit(c))
-                continue;
-            if (text.size() == 3 || text.size() == 7)
-                text += '-';
-            text += c;
+    // Ten digits among dashes: the stored form ddd-ddd-dddd.
+    char stored[12];
+    std::size_t digits = 0;
+    bool digits_and_dashes = true;
+    for (const char c : value) {
+        if (is_ascii_digit(c)) {
+            if (digits < 10)
+                stored[digits + digits / 3 - digits / 9] = c;
+            ++digits;
+        } else if (c != '-') {
+            digits_and_dashes = false;
+            break;
         }
-        return {true, std::move(text), std::nullopt};
+    }
+    if (digits_and_dashes && digits == 10) {
+        stored[3] = stored[7] = '-';
+        return {true, std::string(stored, sizeof stored), std::nullopt};
     }
     if (value.empty())
         return {true, std::string(), std::nullopt};

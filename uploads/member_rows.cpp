@@ -78,16 +78,27 @@ private:
 // in place: each key's cell moved to its place, an absent key added as empty, the other
 // columns dropped. A row whose columns stand in the record's order keeps every cell where
 // it is.
+// Keys are a few letters: compared in place, which is cheaper than a call to compare them.
+bool same_key(const std::string& key, std::string_view wanted)
+{
+    if (key.size() != wanted.size())
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (key[i] != wanted[i])
+            return false;
+    return true;
+}
+
 void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
 {
     auto& fields = row.fields();
     for (std::size_t place = 0; place < keys.size(); ++place) {
-        if (place < fields.size() && fields[place].first == keys[place])
+        if (place < fields.size() && same_key(fields[place].first, keys[place]))
             continue;
         // The places before this one hold the keys before it, so a cell can only be further on.
         const auto here = fields.begin() + std::ptrdiff_t(place);
         const auto found = std::find_if(
-            here, fields.end(), [&](const Record::Field& field) { return field.first == keys[place]; });
+            here, fields.end(), [&](const Record::Field& field) { return same_key(field.first, keys[place]); });
         if (found == fields.end())
             fields.insert(here, Record::Field(std::string(keys[place]), std::string()));
         else
