@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The season ID as the file order compares it: its whole-number value written back as
 // decimal text, so 007 compares as 7 and 10 still sorts before 9.
@@ -13,6 +14,9 @@ std::string season_order_key(std::string_view season_id);
 // Stable sort ascending by the tuple of the named keys, compared as text byte by byte.
 // The key "seid" is compared through season_order_key.
 void sort_records(RecordList& records, std::initializer_list<std::string_view> keys);
+
+// The order sort_records would give, as the indexes of the records in it.
+std::vector<std::size_t> sorted_order(const RecordList& records, std::initializer_list<std::string_view> keys);
 
 // The same order, descending (the order walked by Back).
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys);
