@@ -145,6 +145,15 @@ void sort_records_descending(RecordList& records, std::initializer_list<std::str
 void merge_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys)
 {
     sort_records(added, keys);
+    merge_ordered_records(sorted, std::move(added), keys);
+}
+
+void merge_ordered_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys)
+{
+    if (sorted.empty()) {
+        sorted = std::move(added);
+        return;
+    }
     RecordList merged;
     merged.reserve(sorted.size() + added.size());
     // Of two equal records, the one already in the list comes first, as the stable sort has it.
@@ -163,4 +172,8 @@ void sort_participants(RecordList& records) { sort_records(records, {"prad", "pr
 void merge_participants(RecordList& sorted, RecordList added)
 {
     merge_records(sorted, std::move(added), {"prad", "prsp", "prse", "prsn"});
+}
+void merge_ordered_members(RecordList& sorted, RecordList added)
+{
+    merge_ordered_records(sorted, std::move(added), {"mfad", "mfsp", "mfsn"});
 }

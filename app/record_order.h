@@ -24,6 +24,8 @@ void sort_records_descending(RecordList& records, std::initializer_list<std::str
 // Appends `added` to a list already in the order of the keys, putting the whole list in that
 // order: the same as appending and sort_records, at the cost of sorting `added` alone.
 void merge_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys);
+// The same for `added` already in that order, which is then not looked at again.
+void merge_ordered_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys);
 
 // Each kind's stored order.
 void sort_administrators(RecordList& records);   // adad
@@ -33,3 +35,4 @@ void sort_members(RecordList& records);          // mfad, mfsp, mfsn
 void sort_kids(RecordList& records);             // kdad, kdsp, kdsn
 void sort_participants(RecordList& records);     // prad, prsp, prse, prsn
 void merge_participants(RecordList& sorted, RecordList added);
+void merge_ordered_members(RecordList& sorted, RecordList added);
