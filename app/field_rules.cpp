@@ -69,6 +69,42 @@ ConvertedField refused(const QString& text, const QString& message)
     return {false, text, message};
 }
 
+bool is_ascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The ASCII characters that QChar::isSpace and QChar::isDigit accept.
+bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+QString qt_text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// The address form of email_problem, byte by byte; an ASCII rule, so a byte outside ASCII
+// never passes.
+bool is_email_form(std::string_view value)
+{
+    const auto letter_or_digit = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    const auto local_part = [&](char c) { return letter_or_digit(c) || c == '_' || c == '.' || c == '+' || c == '-'; };
+    const auto domain_part = [&](char c) { return letter_or_digit(c) || c == '-'; };
+    const auto last_part = [&](char c) { return letter_or_digit(c) || c == '.' || c == '-'; };
+    std::size_t i = 0;
+    while (i < value.size() && local_part(value[i]))
+        ++i;
+    if (i == 0 || i == value.size() || value[i] != '@')
+        return false;
+    const std::size_t domain = ++i;
+    while (i < value.size() && domain_part(value[i]))
+        ++i;
+    if (i == domain || i == value.size() || value[i] != '.')
+        return false;
+    const std::size_t last = ++i;
+    while (i < value.size() && last_part(value[i]))
+        ++i;
+    return i > last && i == value.size();
+}
 }
 
 std::optional<QString> identifier_problem(const QString& value)
@@ -182,6 +218,53 @@ ConvertedField convert_date(const QString& value)
     if (year < 1 || !QDate(year, month, day).isValid())
         return refused(text, QStringLiteral("Enter date as MM-DD-YYYY"));
     return {true, text, std::nullopt};
+}
+
+std::optional<QString> identifier_problem_utf8(std::string_view value)
+{
+    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), is_ascii_space))
+        return std::nullopt;
+    return identifier_problem(qt_text(value));
+}
+
+std::optional<QString> need_name_problem_utf8(std::string_view value)
+{
+    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), is_ascii_digit))
+        return std::nullopt;
+    return need_name_problem(qt_text(value));
+}
+
+std::optional<QString> email_problem_utf8(std::string_view value)
+{
+    if (value.empty() || is_email_form(value))
+        return std::nullopt;
+    return email_problem(qt_text(value));
+}
+
+ConvertedText convert_phone_utf8(std::string_view value)
+{
+    // Ten digits among dashes: the stored form ddd-ddd-dddd.
+    char stored[12];
+    std::size_t digits = 0;
+    bool digits_and_dashes = true;
+    for (const char c : value) {
+        if (is_ascii_digit(c)) {
+            if (digits < 10)
+                stored[digits + digits / 3 - digits / 9] = c;
+            ++digits;
+        } else if (c != '-') {
+            digits_and_dashes = false;
+            break;
+        }
+    }
+    if (digits_and_dashes && digits == 10) {
+        stored[3] = stored[7] = '-';
+        return {true, std::string(stored, sizeof stored), std::nullopt};
+    }
+    if (value.empty())
+        return {true, std::string(), std::nullopt};
+    const ConvertedField field = convert_phone(qt_text(value));
+    return {field.ok, field.text.toStdString(), field.problem};
 }
 
 QString format_phone_on_leave(const QString& text)

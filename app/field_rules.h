@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The rules behind the field validators, apart from any message box.
 // Each check takes text already trimmed by the caller and returns the message of the first
@@ -23,6 +25,20 @@ struct ConvertedField {
 };
 ConvertedField convert_phone(const QString& value);                    // val_phone_num
 ConvertedField convert_date(const QString& value);                     // val_date
+
+// The same rules over UTF-8 text as records hold it, for checking many rows without a
+// QString per cell. Plain ASCII text that passes is decided in place; anything else goes
+// through the rule above, so the answer and its message are always the rule's own.
+std::optional<QString> identifier_problem_utf8(std::string_view value);
+std::optional<QString> need_name_problem_utf8(std::string_view value);
+std::optional<QString> email_problem_utf8(std::string_view value);
+
+struct ConvertedText {
+    bool ok = false;
+    std::string text;                // as ConvertedField::text, in UTF-8
+    std::optional<QString> problem;
+};
+ConvertedText convert_phone_utf8(std::string_view value);
 
 // Focus-out reformatting: exactly 10 digits -> ddd-ddd-dddd, else the text unchanged.
 QString format_phone_on_leave(const QString& text);

@@ -26,10 +26,38 @@ int compare_keys(const Record& a, const Record& b, std::initializer_list<std::st
     return 0;
 }
 
-void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
+// Row a before row b of a flat table of views, by the listed columns of its rows.
+struct TupleOrder {
+    const std::vector<std::string_view>& table;
+    std::size_t width;
+    const std::vector<std::size_t>& columns;
+    bool descending;
+
+    bool operator()(std::size_t a, std::size_t b) const
+    {
+        if (descending)
+            std::swap(a, b);
+        for (const std::size_t column : columns) {
+            if (const int order = table[a * width + column].compare(table[b * width + column]); order != 0)
+                return order < 0;
+        }
+        return false;
+    }
+};
+
+// The stable order of the records by the keys, as indexes. To sort, the values of the keys
+// that decide anything are first copied into one block, so the comparisons of a long list
+// read that block and not records spread over memory.
+std::vector<std::size_t> order_by_tuples(
+    const RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
-    // The comparison tuples, built once rather than per comparison: row i of a flat table
-    // holds views of record i's values, the season ID's order key kept aside.
+    std::vector<std::size_t> order(records.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (records.size() < 2)
+        return order;
+    // Row i of a flat table holds views of record i's values, the season ID's order key kept
+    // aside.
     const std::size_t width = keys.size();
     std::vector<std::string> season_keys;
     season_keys.reserve(records.size() * width);
@@ -56,22 +84,40 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
             }
         }
     }
-    const auto before = [&](std::size_t a, std::size_t b) {
-        if (descending)
-            std::swap(a, b);
-        for (const std::size_t column : deciding) {
-            if (const int order = tuples[a * width + column].compare(tuples[b * width + column]); order != 0)
-                return order < 0;
-        }
-        return false;
-    };
-    std::vector<std::size_t> order(records.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    if (deciding.empty())
+        return order;
     // A list already in order, as most are when saved, stays as it is.
-    if (std::is_sorted(order.begin(), order.end(), before))
+    if (std::is_sorted(order.begin(), order.end(), TupleOrder{tuples, width, deciding, descending}))
+        return order;
+
+    // The deciding values copied into one block, row by row.
+    std::size_t block_size = 0;
+    for (std::size_t row = 0; row < records.size(); ++row)
+        for (const std::size_t column : deciding)
+            block_size += tuples[row * width + column].size();
+    std::string block;
+    block.reserve(block_size);
+    std::vector<std::string_view> values;
+    values.reserve(records.size() * deciding.size());
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        for (const std::size_t column : deciding) {
+            const std::string_view value = tuples[row * width + column];
+            values.emplace_back(block.data() + block.size(), value.size());
+            block += value;
+        }
+    }
+    std::vector<std::size_t> columns(deciding.size());
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        columns[column] = column;
+    std::stable_sort(order.begin(), order.end(), TupleOrder{values, columns.size(), columns, descending});
+    return order;
+}
+
+void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
+{
+    const std::vector<std::size_t> order = order_by_tuples(records, keys, descending);
+    if (std::is_sorted(order.begin(), order.end()))
         return;
-    std::stable_sort(order.begin(), order.end(), before);
     RecordList sorted;
     sorted.reserve(records.size());
     for (const std::size_t index : order)
@@ -79,6 +125,11 @@ void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view>
     records = std::move(sorted);
 }
 
+}
+
+std::vector<std::size_t> sorted_order(const RecordList& records, std::initializer_list<std::string_view> keys)
+{
+    return order_by_tuples(records, keys, false);
 }
 
 void sort_records(RecordList& records, std::initializer_list<std::string_view> keys)
@@ -94,6 +145,15 @@ void sort_records_descending(RecordList& records, std::initializer_list<std::str
 void merge_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys)
 {
     sort_records(added, keys);
+    merge_ordered_records(sorted, std::move(added), keys);
+}
+
+void merge_ordered_records(RecordList& sorted, RecordList added, std::initializer_list<std::string_view> keys)
+{
+    if (sorted.empty()) {
+        sorted = std::move(added);
+        return;
+    }
     RecordList merged;
     merged.reserve(sorted.size() + added.size());
     // Of two equal records, the one already in the list comes first, as the stable sort has it.
@@ -112,4 +172,8 @@ void sort_participants(RecordList& records) { sort_records(records, {"prad", "pr
 void merge_participants(RecordList& sorted, RecordList added)
 {
     merge_records(sorted, std::move(added), {"prad", "prsp", "prse", "prsn"});
+}
+void merge_ordered_members(RecordList& sorted, RecordList added)
+{
+    merge_ordered_records(sorted, std::move(added), {"mfad", "mfsp", "mfsn"});
 }

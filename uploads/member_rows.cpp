@@ -78,16 +78,27 @@ private:
 // in place: each key's cell moved to its place, an absent key added as empty, the other
 // columns dropped. A row whose columns stand in the record's order keeps every cell where
 // it is.
+// Keys are a few letters: compared in place, which is cheaper than a call to compare them.
+bool same_key(const std::string& key, std::string_view wanted)
+{
+    if (key.size() != wanted.size())
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (key[i] != wanted[i])
+            return false;
+    return true;
+}
+
 void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
 {
     auto& fields = row.edit_fields();
     for (std::size_t place = 0; place < keys.size(); ++place) {
-        if (place < fields.size() && fields[place].first == keys[place])
+        if (place < fields.size() && same_key(fields[place].first, keys[place]))
             continue;
         // The places before this one hold the keys before it, so a cell can only be further on.
         const auto here = fields.begin() + std::ptrdiff_t(place);
         const auto found = std::find_if(
-            here, fields.end(), [&](const Record::Field& field) { return field.first == keys[place]; });
+            here, fields.end(), [&](const Record::Field& field) { return same_key(field.first, keys[place]); });
         if (found == fields.end())
             fields.insert(here, Record::Field(std::string(keys[place]), std::string()));
         else
@@ -111,34 +122,56 @@ Record member_record(Record&& row, const UploadKeys& keys)
     return std::move(row);
 }
 
-// The three person checks of one member; the phone's stored form replaces the cell. The
-// 2nd and 3rd names are required only when their phone or e-mail is given.
-std::optional<RowEnd> check_person(RowChecks& checks, Record& family, int place)
+// The length of a cell as a QString counts it, in UTF-16 code units.
+qsizetype text_length(const std::string& cell)
 {
-    auto& fields = family.edit_fields();
+    const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? qsizetype(cell.size()) : qt(cell).size();
+}
+
+// The stored forms of a row's three phones, kept apart until the row is accepted.
+using StoredPhones = std::array<std::string, 3>;
+
+// The three person checks of one member; the phone's stored form goes to `stored_phone`.
+// The 2nd and 3rd names are required only when their phone or e-mail is given.
+std::optional<RowEnd> check_person(RowChecks& checks, const Record& family, int place, std::string& stored_phone)
+{
+    const auto& fields = family.fields();
     const int first = NM1 + 3 * (place - 1);
-    const QString name = qt(fields[first].second);
-    const QString phone_cell = qt(fields[first + 1].second);
-    const QString email = qt(fields[first + 2].second);
+    const std::string& name = fields[first].second;
+    const std::string& phone_cell = fields[first + 1].second;
+    const std::string& email = fields[first + 2].second;
     if (place == 1) {
-        if (const auto problem = need_name_problem(name))
-            return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + name);
-    } else if (phone_cell.size() > 2 || !email.isEmpty()) {
-        if (const auto problem = need_name_problem(name))
+        if (const auto problem = need_name_problem_utf8(name))
+            return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + qt(name));
+    } else if (text_length(phone_cell) > 2 || !email.empty()) {
+        if (const auto problem = need_name_problem_utf8(name))
             return checks.refused(problem,
                 QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(fields[SN].second));
     }
-    const ConvertedField phone = convert_phone(phone_cell);
+    ConvertedText phone = convert_phone_utf8(phone_cell);
     if (!phone.ok)
-        return checks.refused(phone.problem, QStringLiteral("Invalid phone %1").arg(place) + phone_cell);
-    fields[first + 1].second = phone.text.toStdString();
-    if (const auto problem = email_problem(email))
-        return checks.refused(problem, QStringLiteral("Invalid Member %1 email, ").arg(place) + name);
+        return checks.refused(phone.problem, QStringLiteral("Invalid phone %1").arg(place) + qt(phone_cell));
+    stored_phone = std::move(phone.text);
+    if (const auto problem = email_problem_utf8(email))
+        return checks.refused(problem, QStringLiteral("Invalid Member %1 email, ").arg(place) + qt(name));
     return std::nullopt;
 }
 
-RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_set<std::string>& existing,
-    std::string& previous_sort_name, const UploadKeys& keys)
+// The checks of a sort name against the member file and the row before it.
+std::optional<RowEnd> check_against_others(RowChecks& checks, const std::string& sort_name,
+    const std::unordered_set<std::string>& existing, std::string& previous_sort_name)
+{
+    if (existing.contains(sort_name))
+        return RowEnd::Existing;
+    if (sort_name == previous_sort_name)
+        return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
+    previous_sort_name = sort_name;
+    return std::nullopt;
+}
+
+RowEnd check_adult_cells(RowChecks& checks, const Record& family, const std::unordered_set<std::string>& existing,
+    std::string& previous_sort_name, const UploadKeys& keys, StoredPhones& phones)
 {
     const auto& cell = [&family](AdultColumn column) -> const std::string& { return family.fields()[column].second; };
     if (const auto end = checks.owner_mismatch(cell(AD), cell(SP), keys))
@@ -146,16 +179,13 @@ RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_s
     const std::string& sort_name = cell(SN);
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
-    if (const auto problem = identifier_problem(qt(sort_name)))
+    if (const auto problem = identifier_problem_utf8(sort_name))
         return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
-    if (existing.contains(sort_name))
-        return RowEnd::Existing;
-    if (sort_name == previous_sort_name)
-        return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
-    previous_sort_name = sort_name;
+    if (const auto end = check_against_others(checks, sort_name, existing, previous_sort_name))
+        return *end;
 
     for (const int place : {1, 2, 3})
-        if (const auto end = check_person(checks, family, place))
+        if (const auto end = check_person(checks, family, place, phones[std::size_t(place - 1)]))
             return *end;
 
     const std::string& status = cell(AS);
@@ -171,6 +201,30 @@ RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_s
     return RowEnd::Accepted;
 }
 
+// Every check of one member record in its order; an accepted record takes its phones' stored
+// forms, any other is left as it was.
+RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_set<std::string>& existing,
+    std::string& previous_sort_name, const UploadKeys& keys)
+{
+    StoredPhones phones;
+    const RowEnd end = check_adult_cells(checks, family, existing, previous_sort_name, keys, phones);
+    if (end == RowEnd::Accepted)
+        for (std::size_t person = 0; person < phones.size(); ++person)
+            family.edit_fields()[PH1 + 3 * person].second = std::move(phones[person]);
+    return end;
+}
+
+// Whether a member record passes every check of its own, those that need neither the member
+// file nor the row before it, without a message; such a record is made ready to store.
+bool passes_own_checks(Record& family, const UploadKeys& keys)
+{
+    static const std::unordered_set<std::string> no_sort_names;
+    UploadOutcome unseen;
+    RowChecks checks(unseen);
+    std::string no_previous_sort_name;
+    return check_adult_row(checks, family, no_sort_names, no_previous_sort_name, keys) == RowEnd::Accepted;
+}
+
 RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
     const std::unordered_set<std::string>& existing, std::string& previous_sort_name, const UploadKeys& keys)
 {
@@ -179,7 +233,7 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
     const std::string& sort_name = row.get("kdsn");
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
-    if (const auto problem = identifier_problem(qt(sort_name)))
+    if (const auto problem = identifier_problem_utf8(sort_name))
         return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
     const auto family = std::find_if(members.begin(), members.end(), [&](const Record& member) {
         return member.get("mfad") == row.get("kdad") && member.get("mfsp") == row.get("kdsp")
@@ -233,14 +287,27 @@ bool tally(UploadCounts& counts, RowEnd end)
 
 UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const UploadKeys& keys)
 {
-    sort_records(rows, {"mfad", "mfsp", "mfsn"});
+    // Each row becomes its record and takes the checks of its own in the file's order, in which
+    // the rows lie in memory. The rows are then taken in sorted order: a row that passed needs
+    // only the checks against the member file and the row before it; any other is checked
+    // again from the start, now giving its messages in their place.
+    std::vector<char> passed(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index] = member_record(std::move(rows[index]), keys);
+        passed[index] = passes_own_checks(rows[index], keys);
+    }
+    const std::vector<std::size_t> order = sorted_order(rows, {"mfad", "mfsp", "mfsn"});
     const std::unordered_set<std::string> existing = sort_names_of(members, "mfsn");
     UploadOutcome outcome;
+    outcome.added.reserve(rows.size());
     RowChecks checks(outcome);
     std::string previous_sort_name;
-    for (Record& row : rows) {
-        Record family = member_record(std::move(row), keys);
-        const RowEnd end = check_adult_row(checks, family, existing, previous_sort_name, keys);
+    for (const std::size_t index : order) {
+        Record& family = rows[index];
+        const RowEnd end = passed[index]
+            ? check_against_others(checks, family.fields()[SN].second, existing, previous_sort_name)
+                  .value_or(RowEnd::Accepted)
+            : check_adult_row(checks, family, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
             outcome.added.push_back(std::move(family));
         if (!tally(outcome.counts, end))

@@ -60,7 +60,7 @@ void MainApp::upload_member_data()
     if (!table)
         return;
     const QString member_file = record_file("MF");
-    const RecordList members = load_list(member_file);
+    RecordList members = load_list(member_file);
     const UploadKeys keys = upload_keys(*this, ui->upmsp->get());
 
     UploadCounts counts;
@@ -84,11 +84,10 @@ void MainApp::upload_member_data()
         UploadOutcome outcome = check_adult_rows(std::move(table->rows), members, keys);
         show_upload_notices(*this, outcome.notices);
         if (!outcome.added.empty()) {
-            RecordList updated = members;
-            updated.insert(updated.end(), std::make_move_iterator(outcome.added.begin()),
-                std::make_move_iterator(outcome.added.end()));
-            sort_members(updated);
-            save_list(member_file, updated);
+            // The records made come in the member file's order, the rows having been taken in it.
+            sort_members(members);
+            merge_ordered_members(members, std::move(outcome.added));
+            save_list(member_file, members);
         }
         counts = outcome.counts;
     }

@@ -106,3 +106,22 @@ TEST(MergeRecords, GivesTheOrderOfAppendingAndSorting)
     EXPECT_EQ(column(sorted, "tag"), column(expected, "tag"));
     EXPECT_EQ(column(sorted, "tag"), (std::vector<std::string>{"1", "6", "8", "2", "7", "9", "3", "5", "4"}));
 }
+
+TEST(MergeOrderedRecords, GivesTheOrderOfAppendingAndSortingForRecordsInOrder)
+{
+    const auto member = [](const char* sponsor, const char* name, const char* tag) {
+        return Record{{"mfad", "adm01"}, {"mfsp", sponsor}, {"mfsn", name}, {"tag", tag}};
+    };
+    // A file not in order, and records in order with one equal to a record of the file.
+    const RecordList file = {member("S2", "Cole", "1"), member("S1", "Baker", "2"), member("S1", "Eton", "3")};
+    const RecordList added = {member("S1", "Adams", "4"), member("S1", "Baker", "5"), member("S3", "Dunn", "6")};
+    for (const RecordList& start : {file, RecordList{}}) {
+        RecordList expected = start;
+        expected.insert(expected.end(), added.begin(), added.end());
+        sort_members(expected);
+        RecordList merged = start;
+        sort_members(merged);
+        merge_ordered_members(merged, added);
+        EXPECT_EQ(column(merged, "tag"), column(expected, "tag"));
+    }
+}
