@@ -1,6 +1,7 @@
 #include "app/MainApp.h"
 
 #include "app/text.h"
+#include "app/traceback_text.h"
 #include "app/verdict.h"
 #include "reports/report_families.h"
 #include "reports/report_trace.h"
@@ -125,8 +126,8 @@ void MainApp::show_report_error(const QString& title, const std::exception& fail
 {
     const FailureTrace trace = trace_of(failure);
     dialogs().error(title,
-        QStringLiteral("An error occurred at the end of report generation:\n\n%1\n\nSee details for the full tracback.")
-            .arg(QString::fromStdString(trace.description)),
+        traceback_box_text(QStringLiteral("An error occurred at the end of report generation:"),
+            QString::fromStdString(trace.description)),
         QString::fromStdString(trace.trace));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/MainApp.h"
 #include "app/text.h"
+#include "app/traceback_text.h"
 #include "ui/widgets.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ std::filesystem::path joined_upload_path(const QString& folder, const QString& n
 
 QString shown_path(const std::filesystem::path& path)
 {
-    return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+    return QDir::toNativeSeparators(path_text(path));
 }
 
 std::optional<CsvTable> read_upload_file(
@@ -33,8 +34,7 @@ std::optional<CsvTable> read_upload_file(
         break;
     case CsvFileStatus::Failed:
         app.dialogs().error(QStringLiteral("Velmora = Upload Error"),
-            QStringLiteral("An error occurred finding/loading upload data:\n\n") + to_qt(read.failure)
-                + QStringLiteral("\n\nSee details for the full tracback."),
+            traceback_box_text(QStringLiteral("An error occurred finding/loading upload data:"), to_qt(read.failure)),
             QLatin1String(operation) + QLatin1Char('\n') + to_qt(read.trace));
         break;
     }
