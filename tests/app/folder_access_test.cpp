@@ -12,20 +12,27 @@
 
 namespace {
 
-// A Documents folder that cannot hold the program's folder: a plain file stands in its place.
-TEST(FolderAccess, AFolderThatCannotBeMadeIsShownAndClosesTheProgram)
-{
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString documents = home.filePath(QStringLiteral("Documents"));
-    QFile blocker(documents);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+// A home folder whose Documents is a plain file, so the program's folder cannot be made there.
+class FolderAccess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        QFile blocker(documents);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
 
+    QTemporaryDir home;
+    const QString documents = home.filePath(QStringLiteral("Documents"));
     RecordingDialogs dialogs;
     RecordingShell shell;
-    FixedClock clock(QDate(2026, 3, 15));
-    std::mt19937_64 random(1);
+    FixedClock clock{QDate(2026, 3, 15)};
+    std::mt19937_64 random{1};
+};
+
+// A Documents folder that cannot hold the program's folder: a plain file stands in its place.
+TEST_F(FolderAccess, AFolderThatCannotBeMadeIsShownAndClosesTheProgram)
+{
     int closed = 0;
     MainApp app(MainAppServices{dialogs, shell, clock, random, home.path().toStdU16String(),
         documents.toStdU16String(), PasswordHasher::Cost::Minimum, [&closed] { ++closed; }});
@@ -47,19 +54,8 @@ TEST(FolderAccess, AFolderThatCannotBeMadeIsShownAndClosesTheProgram)
 }
 
 // Reached from a button, the folder-access message is the only box: the program is ending.
-TEST(FolderAccess, AButtonWhoseFolderFailsShowsOnlyTheFolderAccessMessage)
+TEST_F(FolderAccess, AButtonWhoseFolderFailsShowsOnlyTheFolderAccessMessage)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString documents = home.filePath(QStringLiteral("Documents"));
-    QFile blocker(documents);
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-
-    RecordingDialogs dialogs;
-    RecordingShell shell;
-    FixedClock clock(QDate(2026, 3, 15));
-    std::mt19937_64 random(1);
     MainApp app(MainAppServices{dialogs, shell, clock, random, home.path().toStdU16String(),
         documents.toStdU16String(), PasswordHasher::Cost::Minimum, [] {}});
     ClickSignal find;
