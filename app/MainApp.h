@@ -64,6 +64,8 @@ public:
     std::filesystem::path get_reports_dir(const QString& admin_id);
     std::filesystem::path get_data_path(const QString& base_name);
     std::filesystem::path get_report_path(const QString& admin_id, const QString& report_name);
+    // Documents/Velmora/Uploads, made when missing, where the upload screens' Browse… opens.
+    std::filesystem::path get_uploads_dir();
     void show_doc_folder_error(const QString& folder, const QString& failure);
     RecordList load_list(const QString& base_name);
     void save_list(const QString& base_name, const RecordList& records);
@@ -207,12 +209,15 @@ public:
     void clear_upload_member_screen();
     void restore_upload_member_context();
     void upload_member_data();
+    // Browse…: the upload file picked in the Uploads folder, written into File Path and File Name.
+    void browse_upload_member_file();
 
     // Participant history upload screen (11).
     void show_upload_participant_history_tab(bool reset = true);
     void clear_upload_participant_history_screen();
     void restore_upload_participant_history_context();
     void upload_participant_history();
+    void browse_upload_history_file();
 
     // The screen resets of the report and assignment screens (8, 13 to 20).
     void show_member_roster_tab(bool reset = true);
@@ -332,6 +337,7 @@ private:
     void wire_kids_screen();
     void wire_upload_member_screen();
     void wire_upload_history_screen();
+    void wire_upload_browse_buttons();
     void wire_assign_screen();
     void wire_participant_roster_screens();
     void wire_handout_screens();

@@ -97,6 +97,7 @@ void MainApp::connect_operations()
     wire_kids_screen();
     wire_upload_member_screen();
     wire_upload_history_screen();
+    wire_upload_browse_buttons();
     wire_assign_screen();
     wire_participant_roster_screens();
     wire_handout_screens();

@@ -28,6 +28,11 @@ std::filesystem::path MainApp::get_data_path(const QString& base_name)
     return with_folder_access([&] { return store_.data_path(to_std(base_name)); });
 }
 
+std::filesystem::path MainApp::get_uploads_dir()
+{
+    return with_folder_access([&] { return store_.uploads_dir(); });
+}
+
 std::filesystem::path MainApp::get_report_path(const QString& admin_id, const QString& report_name)
 {
     return with_folder_access([&] { return store_.report_path(to_std(admin_id), to_std(report_name)); });

@@ -106,6 +106,11 @@ fs::path RecordStore::reports_dir(std::string_view admin_id) const
     return made_folder(documents_dir() / program_folder / "Reports" / path_from_utf8(admin_id));
 }
 
+fs::path RecordStore::uploads_dir() const
+{
+    return made_folder(documents_dir() / program_folder / "Uploads");
+}
+
 fs::path RecordStore::data_path(std::string_view base_name) const
 {
     refuse_unsafe(base_name);

@@ -97,6 +97,8 @@ public:
     // Documents/Velmora/Reports/<admin_id>, created with any missing parent; throws
     // StoreFailure for a refused ID.
     std::filesystem::path reports_dir(std::string_view admin_id) const;
+    // Documents/Velmora/Uploads, created with any missing parent.
+    std::filesystem::path uploads_dir() const;
     // <Data>/<base_name>.json; throws StoreFailure for a refused name.
     std::filesystem::path data_path(std::string_view base_name) const;
     // <Reports>/<admin_id>/<report_name>.pdf; throws StoreFailure for a refused name.

@@ -24,6 +24,18 @@ bool RecordingDialogs::ask(const QString& title, const QString& text)
     return yes;
 }
 
+QString RecordingDialogs::choose_file(const QString& title, const QString& folder, const QString& filter)
+{
+    file_dialogs.push_back({title, folder, filter});
+    if (chosen_files.empty()) {
+        unexpected_file_dialogs.push_back(file_dialogs.back());
+        return {};
+    }
+    QString file = chosen_files.front();
+    chosen_files.pop_front();
+    return file;
+}
+
 void RecordingShell::print(const QString& path)
 {
     if (!failure.isEmpty())

@@ -18,6 +18,12 @@ struct RecordedBox {
     QString detail;
 };
 
+struct RecordedFileDialog {
+    QString title;
+    QString folder;
+    QString filter;
+};
+
 class RecordingDialogs : public Dialogs {
 public:
     void info(const QString& title, const QString& text) override;
@@ -27,10 +33,16 @@ public:
     bool ask(const QString& title, const QString& text) override;
 
     void queue_answer(bool yes) { answers.push_back(yes); }
+    // Takes the oldest queued file; with none queued the dialog is noted as unexpected and
+    // cancelled.
+    QString choose_file(const QString& title, const QString& folder, const QString& filter) override;
 
     std::vector<RecordedBox> boxes;
     std::deque<bool> answers;
     std::vector<RecordedBox> unexpected_questions;
+    std::vector<RecordedFileDialog> file_dialogs;
+    std::deque<QString> chosen_files;
+    std::vector<RecordedFileDialog> unexpected_file_dialogs;
 };
 
 class RecordingShell : public Shell {

@@ -95,12 +95,14 @@ public:
     Entry *upmsp = nullptr, *upmec1 = nullptr, *upmfp = nullptr, *upmfn = nullptr;
     Combobox* upmcb1 = nullptr;
     Button* upload01 = nullptr;
+    Button* upmbrb = nullptr;
     Entry *upmec2 = nullptr, *upmec4 = nullptr, *upmec3 = nullptr;
 
     // Screen 11, participant history upload.
     BlueLabel* uppl01 = nullptr;
     Entry *uppsp = nullptr, *uppec1 = nullptr, *uppfp = nullptr, *uppfn = nullptr;
     Button* pruplb1 = nullptr;
+    Button* uppbrb = nullptr;
     Entry *uppec2 = nullptr, *uppec4 = nullptr, *uppec3 = nullptr;
 
     // Screen 9, participants.

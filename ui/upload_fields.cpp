@@ -13,6 +13,8 @@ UploadFields place_upload_key_fields(QWidget* page, const UploadFieldNames& name
     fields.sponsor_name = named(ScreenToolkit::_echo(page, 450, 80, 320), names.sponsor_name);
     ScreenToolkit::_field_label(page, QStringLiteral("File Path"), 20, 110, 150);
     fields.file_path = named(ScreenToolkit::_entry(page, field_x, 110, 590), names.file_path);
+    // In the free space right of File Path, as wide as the counters' column below it.
+    fields.browse = named(ScreenToolkit::_btn(page, QStringLiteral("Browse…"), 780, 107, 110, 27), names.browse);
     ScreenToolkit::_field_label(page, QStringLiteral("File Name"), 20, 140, 150);
     fields.file_name = named(ScreenToolkit::_entry(page, field_x, 140, 320), names.file_name);
     return fields;

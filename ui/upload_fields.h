@@ -5,12 +5,13 @@
 #include <QWidget>
 
 // The fields both upload screens share, placed alike on each: Sponsor ID with the sponsor's
-// name echoed beside it, File Path and File Name under it, and the three counters below
-// File Path, beside the screen's button.
+// name echoed beside it, File Path with its Browse… button and File Name under it, and the
+// three counters below File Path, beside the screen's button.
 struct UploadFields {
     Entry* sponsor_id;
     Entry* sponsor_name;
     Entry* file_path;
+    Button* browse;
     Entry* file_name;
     Entry* added;
     Entry* existing;
@@ -22,6 +23,7 @@ struct UploadFieldNames {
     const char* sponsor_id;
     const char* sponsor_name;
     const char* file_path;
+    const char* browse;
     const char* file_name;
     const char* added;
     const char* existing;

@@ -73,6 +73,11 @@ QString describe(const RecordedBox& box)
     return QStringLiteral("box %1 %2 %3").arg(box_kind(box.kind), quoted(box.title), quoted(box.text));
 }
 
+QString describe(const RecordedFileDialog& dialog)
+{
+    return QStringLiteral("file dialog %1 in %2 for %3").arg(quoted(dialog.title), quoted(dialog.folder), quoted(dialog.filter));
+}
+
 // Standard output of the program, kept per scenario so expect-stdout can read it.
 class CapturedOutput {
 public:
@@ -135,6 +140,8 @@ public:
             return expect_file(step);
         if (c == QLatin1String("expect-missing"))
             return expect_missing(step);
+        if (c == QLatin1String("expect-folder"))
+            return expect_folder(step);
         if (c == QLatin1String("expect-record"))
             return expect_record(step);
         if (c == QLatin1String("expect-records"))
@@ -149,6 +156,10 @@ public:
             return expect_box(step);
         if (c == QLatin1String("expect-no-box"))
             return expect_no_box();
+        if (c == QLatin1String("choose-file"))
+            return choose_file(step);
+        if (c == QLatin1String("expect-file-dialog"))
+            return expect_file_dialog(step);
         if (c == QLatin1String("expect-stdout"))
             return expect_stdout(step);
         if (c == QLatin1String("expect-print") || c == QLatin1String("expect-open"))
@@ -207,7 +218,9 @@ public:
             return StepFailure{QStringLiteral("a known command"), quoted(c)};
         if (failure)
             return failure;
-        return unexpected_question();
+        if (auto unexpected = unexpected_question())
+            return unexpected;
+        return unexpected_file_dialog();
     }
 
 private:
@@ -303,6 +316,15 @@ private:
             return StepFailure{QStringLiteral("expect-missing PATH"), step.arguments.join(QLatin1Char(' '))};
         if (QFileInfo::exists(velmora_path(step.arguments[0])))
             return StepFailure{QStringLiteral("no file ") + step.arguments[0], QStringLiteral("the file exists")};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> expect_folder(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("expect-folder PATH"), step.arguments.join(QLatin1Char(' '))};
+        if (!QFileInfo(velmora_path(step.arguments[0])).isDir())
+            return StepFailure{QStringLiteral("a folder ") + step.arguments[0], QStringLiteral("no folder")};
         return std::nullopt;
     }
 
@@ -434,6 +456,42 @@ private:
         const RecordedBox box = dialogs_.unexpected_questions.front();
         dialogs_.unexpected_questions.clear();
         return StepFailure{QStringLiteral("an answer queued"), QStringLiteral("question %1 %2").arg(quoted(box.title), quoted(box.text))};
+    }
+
+    // choose-file "PATH": the file the next file dialog answers with; a relative PATH lies
+    // under Documents/Velmora, "" cancels the dialog.
+    std::optional<StepFailure> choose_file(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1)
+            return StepFailure{QStringLiteral("choose-file \"PATH\""), step.arguments.join(QLatin1Char(' '))};
+        const QString path = with_folders(step.arguments[0]);
+        dialogs_.chosen_files.push_back(path.isEmpty() || QDir::isAbsolutePath(path) ? path : velmora_path(path));
+        return std::nullopt;
+    }
+
+    // expect-file-dialog "TITLE" "FOLDER" "FILTER": the next file dialog not yet checked.
+    std::optional<StepFailure> expect_file_dialog(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 3)
+            return StepFailure{QStringLiteral("expect-file-dialog \"TITLE\" \"FOLDER\" \"FILTER\""),
+                step.arguments.join(QLatin1Char(' '))};
+        const QString expected = describe(RecordedFileDialog{with_folders(step.arguments[0]),
+            with_folders(step.arguments[1]), with_folders(step.arguments[2])});
+        if (checked_file_dialogs_ >= dialogs_.file_dialogs.size())
+            return StepFailure{expected, QStringLiteral("no file dialog")};
+        const QString seen = describe(dialogs_.file_dialogs[checked_file_dialogs_++]);
+        if (seen != expected)
+            return StepFailure{expected, seen};
+        return std::nullopt;
+    }
+
+    std::optional<StepFailure> unexpected_file_dialog()
+    {
+        if (dialogs_.unexpected_file_dialogs.empty())
+            return std::nullopt;
+        const QString seen = describe(dialogs_.unexpected_file_dialogs.front());
+        dialogs_.unexpected_file_dialogs.clear();
+        return StepFailure{QStringLiteral("a file chosen for it"), seen};
     }
 
     std::optional<StepFailure> expect_stdout(const ScenarioStep& step)
@@ -823,6 +881,7 @@ private:
     CapturedOutput output_;
     std::unique_ptr<MainApp> app_;
     std::size_t checked_boxes_ = 0;
+    std::size_t checked_file_dialogs_ = 0;
     bool closed_ = false;
 };
 
