@@ -18,6 +18,7 @@ target_compile_definitions(velmora_platform PRIVATE
 install(TARGETS velmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${asset_files} DESTINATION ${VELMORA_DATA_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmora)
 foreach(size IN LISTS VELMORA_ICON_SIZES)
   install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/velmora-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME velmora.png)

@@ -24,7 +24,7 @@ dpkg -x "$deb" "$root"
 
 for file in usr/bin/velmora usr/share/velmora/plate.ico usr/share/velmora/login.png \
   usr/share/velmora/PeopleAtDinner.png usr/share/velmora/PeopleAtDinner@2x.png \
-  usr/share/applications/velmora.desktop \
+  usr/share/applications/velmora.desktop usr/share/doc/velmora/copyright \
   usr/libexec/velmora/write-install-settings.sh; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
 done
@@ -68,12 +68,29 @@ for _ in $(seq 40); do
 done
 sleep 1
 import -window root -crop 929x614+0+0 +repage "$picture"
+# The class of the window, as in WM_CLASS(STRING) = "instance", "class".
+window="$(xwininfo -root -tree | awk '/"Velmora"/ { print $1; exit }')"
+xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p' >"$picture.class"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 SHOT
 chmod +x "$scratch/screenshot.sh"
 xvfb-run -a -s "-screen 0 1024x768x24" "$scratch/screenshot.sh" "$root/usr/bin/velmora" "$scratch/installed.png"
 xvfb-run -a -s "-screen 0 1024x768x24" "$scratch/screenshot.sh" "$build/velmora" "$scratch/build.png"
+
+# The desktop ties the running window to its menu entry by the window's class.
+startup_class="$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/velmora.desktop")"
+window_class="$(cat "$scratch/installed.png.class")"
+[ -n "$window_class" ] && [ "$window_class" = "$startup_class" ] ||
+  fail "the window's class \"$window_class\" is not the menu entry's StartupWMClass \"$startup_class\""
+
+# The packaged helper writes settings that only their writer can read, and says so.
+"$root/usr/libexec/velmora/write-install-settings.sh" "$scratch/settings" >"$scratch/settings.out"
+[ "$(stat -c %a "$scratch/settings/velmora-install.ini")" = 600 ] || fail "the installation settings are readable by others"
+reader="you"
+[ "$(id -u)" -eq 0 ] && reader="root"
+grep -q "(readable by $reader only)" "$scratch/settings.out" ||
+  fail "the helper does not say who may read the settings: $(cat "$scratch/settings.out")"
 
 # The padlock label sits at 150,80 on the page, which starts 70 pixels from the top.
 padlock_colours="$(convert "$scratch/installed.png" -crop 80x80+150+150 -format '%k' info:)"

@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   libhpdf-dev nlohmann-json3-dev libsodium-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-qt6-dev
-  xvfb xauth poppler-utils fonts-liberation fonts-liberation2 imagemagick
+  xvfb xauth poppler-utils fonts-liberation fonts-liberation2 imagemagick x11-utils
   "$@"
 )
 
