@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-// velmora-scenario [--keep DIR] FILE...: runs each scenario from a fresh start, one line per
-// file; with --keep, each scenario's Documents folder is copied to DIR/<file's base name>/.
+// velmora-scenario [--keep DIR] [--home DIR] FILE...: runs each scenario from a fresh start,
+// one line per file; with --keep, each scenario's Documents folder is copied to
+// DIR/<file's base name>/; with --home, a scenario's home folder is DIR/<file's base name>,
+// which must not exist yet, in place of a temporary one.
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -22,12 +24,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QStringList files = QApplication::arguments().mid(1);
     QString keep_folder;
-    if (files.size() >= 2 && files.first() == QLatin1String("--keep")) {
-        keep_folder = files[1];
+    QString home_folder;
+    while (files.size() >= 2 && (files.first() == QLatin1String("--keep") || files.first() == QLatin1String("--home"))) {
+        (files.first() == QLatin1String("--keep") ? keep_folder : home_folder) = files[1];
         files = files.mid(2);
     }
     if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: velmora-scenario [--keep DIR] FILE...\n");
+        std::fprintf(stderr, "usage: velmora-scenario [--keep DIR] [--home DIR] FILE...\n");
         return 2;
     }
     bool all_passed = true;
@@ -39,14 +42,12 @@ int main(int argc, char** argv)
             all_passed = false;
             continue;
         }
-        QString kept;
-        if (!keep_folder.isEmpty()) {
-            QString base = QFileInfo(name).fileName();
-            if (base.endsWith(QLatin1String(".scn")))
-                base.chop(4);
-            kept = QDir(keep_folder).filePath(base);
-        }
-        const auto failure = run_scenario(read_scenario(QString::fromUtf8(file.readAll())), kept);
+        QString base = QFileInfo(name).fileName();
+        if (base.endsWith(QLatin1String(".scn")))
+            base.chop(4);
+        const QString kept = keep_folder.isEmpty() ? QString() : QDir(keep_folder).filePath(base);
+        const QString home = home_folder.isEmpty() ? QString() : QDir(home_folder).filePath(base);
+        const auto failure = run_scenario(read_scenario(QString::fromUtf8(file.readAll())), kept, home);
         if (failure) {
             std::printf("FAIL %s:%d: expected %s / saw %s\n", qPrintable(name), failure->line,
                 qPrintable(failure->expected), qPrintable(failure->seen));

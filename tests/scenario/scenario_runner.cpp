@@ -100,8 +100,9 @@ private:
 
 class Scenario {
 public:
-    Scenario()
-        : clock_(QDate(2026, 3, 15)), random_(20260315), program_dir_(home_.filePath(QStringLiteral("program"))),
+    explicit Scenario(const QString& home_folder)
+        : home_(home_folder.isEmpty() ? temporary_home_.path() : home_folder), clock_(QDate(2026, 3, 15)),
+          random_(20260315), program_dir_(home_.filePath(QStringLiteral("program"))),
           documents_dir_(home_.filePath(QStringLiteral("Documents")))
     {
         QDir().mkpath(program_dir_);
@@ -871,7 +872,8 @@ private:
         return std::nullopt;
     }
 
-    QTemporaryDir home_;
+    QTemporaryDir temporary_home_;
+    QDir home_;
     RecordingDialogs dialogs_;
     RecordingShell shell_;
     FixedClock clock_;
@@ -887,11 +889,13 @@ private:
 
 }
 
-std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script, const QString& keep_folder)
+std::optional<ScenarioFailure> run_scenario(const ScenarioScript& script, const QString& keep_folder, const QString& home_folder)
 {
     if (!script.error.isEmpty())
         return ScenarioFailure{script.error_line, QStringLiteral("a scenario line"), script.error};
-    Scenario scenario;
+    if (!home_folder.isEmpty() && (QFileInfo::exists(home_folder) || !QDir().mkpath(home_folder)))
+        return ScenarioFailure{0, QStringLiteral("a home folder to make at ") + home_folder, QStringLiteral("it exists or cannot be made")};
+    Scenario scenario(home_folder);
     std::optional<ScenarioFailure> result;
     for (const ScenarioStep& step : script.steps) {
         if (auto failure = scenario.run(step)) {
