@@ -8,9 +8,9 @@
 #include <QSpacerItem>
 
 namespace {
-// The frame's buttons (window menu or icon, minimise, maximise, close) each take about a
-// square of the title bar's height, three of them beside the title; a centred title keeps
-// the same room free on its other side.
+// A title bar holds the window's icon or menu and up to three buttons (minimise, maximise,
+// close), each about a square of the bar's height; three squares on either side of a
+// centred title leave room for them wherever the frame puts them.
 constexpr int frame_buttons = 3;
 constexpr int title_bar_padding = 4;
 
@@ -23,13 +23,8 @@ QFont title_bar_font(const QWidget& box)
     return font;
 }
 
-int run(QMessageBox& box)
-{
-    widen_to_title(box);
-    return box.exec();
-}
-}
-
+// The title in the platform's title font made bold, never smaller than the box's own font,
+// with room for the frame's buttons on both sides of it.
 void widen_to_title(QMessageBox& box)
 {
     const QFontMetrics metrics(title_bar_font(box));
@@ -42,6 +37,13 @@ void widen_to_title(QMessageBox& box)
         return;
     layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), layout->rowCount(), 0, 1,
         layout->columnCount());
+}
+
+int run(QMessageBox& box)
+{
+    widen_to_title(box);
+    return box.exec();
+}
 }
 
 void MessageBoxDialogs::info(const QString& title, const QString& text)
