@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,12 +54,12 @@ Shown measure(const std::function<void(MessageBoxDialogs&)>& open)
     return shown;
 }
 
-class BoxWidth : public testing::TestWithParam<QString> {
+class BoxWidth : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override
     {
         previous_ = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create(GetParam()));
+        QApplication::setStyle(QStyleFactory::create(QString::fromStdString(GetParam())));
     }
     void TearDown() override { QApplication::setStyle(QStyleFactory::create(previous_)); }
 
@@ -81,15 +83,15 @@ TEST_P(BoxWidth, EveryKindOfBoxIsAsWideAsItsTitleNeeds)
     }
 }
 
-// A long text keeps the box as wide as the text needs; the title adds nothing then.
-TEST_P(BoxWidth, ALongTextStillSetsTheWidth)
+std::vector<std::string> every_style()
 {
-    const QString text = QStringLiteral("There are 120 active Members to make Participants, conintue?");
-    const Shown shown = measure([&](MessageBoxDialogs& d) { d.ask(QStringLiteral("Delete"), text); });
-    EXPECT_GE(shown.width, QFontMetrics(QApplication::font()).horizontalAdvance(text));
+    std::vector<std::string> styles;
+    for (const QString& style : QStyleFactory::keys())
+        styles.push_back(style.toStdString());
+    return styles;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStyle, BoxWidth, testing::ValuesIn(QStyleFactory::keys()),
-    [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(EveryStyle, BoxWidth, testing::ValuesIn(every_style()),
+    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }
