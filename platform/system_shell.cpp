@@ -73,7 +73,8 @@ void SystemShell::open(const QString& path)
     }
     // No application is registered for PDF files, though xdg-open may still find one
     // (a mailcap entry, a web browser): its exit status decides.
-    const ToolRun run = run_tool(QStringLiteral("xdg-open"), {path}, limits_.hand_over, AtLimit::LetRun, no_viewer);
+    const ToolRun run
+        = run_tool(QStringLiteral("xdg-open"), {path}, limits_.hand_over, AtLimit::LetRun, no_viewer, &waiting_openers_);
     if (run.finished && !run.ended_well)
         fail(no_viewer + QLatin1Char('\n') + tool_failure_text(QStringLiteral("xdg-open"), run));
 }
@@ -87,7 +88,8 @@ ComposedMessage SystemShell::compose(const MailMessage& message)
         QStringLiteral("--body"), message.body, QStringLiteral("--attach"), message.attachment, QStringLiteral("--to"),
         message.to};
     const ToolRun run = run_tool(QStringLiteral("xdg-email"), arguments, limits_.hand_over, AtLimit::LetRun,
-        QStringLiteral("No mail program can be started: xdg-email is not installed on this computer."));
+        QStringLiteral("No mail program can be started: xdg-email is not installed on this computer."),
+        &waiting_openers_);
     if (run.finished && !run.ended_well)
         fail(tool_failure_text(QStringLiteral("xdg-email"), run));
     return ComposedMessage::WithAttachment;

@@ -2,6 +2,8 @@
 
 #include "app/shell.h"
 
+#include <QObject>
+
 #include <chrono>
 
 class QWidget;
@@ -36,4 +38,6 @@ public:
 private:
     ShellLimits limits_;
     QWidget* window_ = nullptr;
+    // The openers still waiting for the program they started.
+    QObject waiting_openers_;
 };

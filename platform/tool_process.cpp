@@ -28,7 +28,7 @@ QString text_of(QTemporaryFile& file)
 }
 
 ToolRun run_tool(const QString& tool, const QStringList& arguments, std::chrono::milliseconds limit, AtLimit at_limit,
-    const QString& missing_tool)
+    const QString& missing_tool, QObject* keeper)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
@@ -52,6 +52,7 @@ ToolRun run_tool(const QString& tool, const QStringList& arguments, std::chrono:
     if (!run.finished && at_limit == AtLimit::LetRun) {
         // The tool waits for the program it started, which the user closes; it is
         // reaped when it ends.
+        process->setParent(keeper);
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
         return run;
     }
