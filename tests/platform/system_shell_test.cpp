@@ -129,7 +129,8 @@ int closed_port()
 const ShellLimits quick{300ms, 300ms, 300ms};
 
 // The real lp on a computer without a default printer: the print service it asks is a
-// closed local port, and no printer is named in the environment or the user's lpoptions.
+// closed local port, and no printer is named in the environment, the user's lpoptions or
+// the system's (its configuration folder is an empty one).
 TEST(SystemShellPrint, TheRealLpWithoutADefaultPrinterFailsInItsOwnWords)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty()) << "lp (cups-client) is missing: run scripts/setup.sh";
@@ -137,6 +138,7 @@ TEST(SystemShellPrint, TheRealLpWithoutADefaultPrinterFailsInItsOwnWords)
     ScopedEnvironment env;
     env.set("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(closed_port()));
     env.set("HOME", home.path());
+    env.set("CUPS_SERVERROOT", home.path());
     env.unset("LPDEST");
     env.unset("PRINTER");
     env.set("LC_ALL", QStringLiteral("C"));
