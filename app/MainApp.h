@@ -301,6 +301,9 @@ public:
     void back_email_data();
     // The attachment path's Copy: copy_entry, once the handout file is found still there.
     void copy_handout_path(Entry* field);
+    // Opens the e-mail on show as a new message of the user's mail program, then shows the
+    // next one.
+    void compose_email_data();
 
     Dialogs& dialogs() { return services_.dialogs; }
     Clock& clock() { return services_.clock; }
@@ -348,6 +351,8 @@ private:
     std::optional<long long> write_group_handouts(const ReportKeys& keys);
     // Screen 20: the entry at the current position shown, when the list holds one there.
     void show_email_entry();
+    // Shows the "Process Error " box when the handout file at the path is gone.
+    bool handout_file_still_there(const QString& path);
     void wire_member_roster_screen();
     void wire_season_signup_screen();
     void wire_name_tags_screen();

@@ -49,3 +49,11 @@ void RecordingShell::open(const QString& path)
         throw std::runtime_error(failure.toStdString());
     opened.append(path);
 }
+
+ComposedMessage RecordingShell::compose(const MailMessage& message)
+{
+    if (!failure.isEmpty())
+        throw std::runtime_error(failure.toStdString());
+    composed.push_back(message);
+    return composed_as;
+}

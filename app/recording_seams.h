@@ -50,10 +50,14 @@ public:
     // With a failure text set, every request throws it, as a missing printer would.
     void print(const QString& path) override;
     void open(const QString& path) override;
+    // Answers with composed_as, as a mail program that takes attachments or one that does not.
+    ComposedMessage compose(const MailMessage& message) override;
 
     QStringList printed;
     QStringList opened;
+    std::vector<MailMessage> composed;
     QString failure;
+    ComposedMessage composed_as = ComposedMessage::WithAttachment;
 };
 
 class FixedClock : public Clock {

@@ -17,8 +17,12 @@ public:
     MainAppServices services();
     // Where an installed program's installation settings are; unset in a build.
     const std::optional<PackagedSettings>& packaged_settings() const { return files_.packaged_settings; }
-    // Message boxes open over the main window once it exists.
-    void set_window(MainApp* window) { dialogs_.set_parent(window); }
+    // Message boxes and the mail program's dialog open over the main window once it exists.
+    void set_window(MainApp* window)
+    {
+        dialogs_.set_parent(window);
+        shell_.set_window(window);
+    }
 
 private:
     MessageBoxDialogs dialogs_;

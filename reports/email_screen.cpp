@@ -5,6 +5,7 @@
 #include "app/verdict.h"
 #include "reports/group_handouts.h"
 #include "reports/handout_emails.h"
+#include "reports/report_trace.h"
 #include "ui/Ui_MainWindow.h"
 #include "ui/report_keys.h"
 
@@ -130,12 +131,34 @@ void MainApp::back_email_data()
     show_email_entry();
 }
 
+bool MainApp::handout_file_still_there(const QString& path)
+{
+    if (path.isEmpty() || QFileInfo(path).isFile())
+        return true;
+    report_error(QStringLiteral("The handout file is no longer there:\n%1\n\nPrint the group handouts again.").arg(path));
+    return false;
+}
+
 void MainApp::copy_handout_path(Entry* field)
 {
-    const QString path = field->get();
-    if (!path.isEmpty() && !QFileInfo(path).isFile()) {
-        report_error(QStringLiteral("The handout file is no longer there:\n%1\n\nPrint the group handouts again.").arg(path));
+    if (handout_file_still_there(field->get()))
+        copy_entry(field);
+}
+
+void MainApp::compose_email_data()
+{
+    if (current_tab() != EMAIL_SCREEN)
         return;
-    }
-    copy_entry(field);
+    // The message is the one on show, as the fields show it.
+    const MailMessage message{ui->emladdr->get(), ui->emlsubject->get(), ui->emlbody->get(), ui->emlhopath->get()};
+    if (message.to.isEmpty() || message.attachment.isEmpty() || !handout_file_still_there(message.attachment))
+        return;
+    run_guarded_report(QStringLiteral("Velmora = Report Error"), "compose_email_data", [&] {
+        const ComposedMessage composed = report_step("the mail program", [&] { return shell().compose(message); });
+        if (composed == ComposedMessage::WithoutAttachment)
+            dialogs().info(QStringLiteral("Open in Mail Program"),
+                QStringLiteral("Your mail program opened the message without its attachment. Attach the handout "
+                               "file by hand:\n%1").arg(message.attachment));
+        next_email_data();
+    });
 }

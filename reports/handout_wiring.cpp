@@ -21,4 +21,5 @@ void MainApp::wire_handout_screens()
     ui->empb1->clicked().connect([this] { email_participant_handouts(); });
     ui->emnxtb->clicked().connect([this] { next_email_data(); });
     ui->embckb->clicked().connect([this] { back_email_data(); });
+    ui->emcompose->clicked().connect([this] { compose_email_data(); });
 }

@@ -13,6 +13,7 @@ packages=(
   libhpdf-dev nlohmann-json3-dev libsodium-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-qt6-dev
   xvfb xauth poppler-utils fonts-liberation fonts-liberation2 imagemagick x11-utils
+  cups-client xdg-utils
   "$@"
 )
 

@@ -167,7 +167,7 @@ public:
     Entry *emltot = nullptr, *emlcur = nullptr;
     Entry *emladdr = nullptr, *emlsubject = nullptr, *emlbody = nullptr, *emlhopath = nullptr;
     Button *empb1 = nullptr, *emcpadb = nullptr, *emcpsjb = nullptr, *emcpbdb = nullptr, *emcpatb = nullptr;
-    Button *emnxtb = nullptr, *embckb = nullptr;
+    Button *emnxtb = nullptr, *embckb = nullptr, *emcompose = nullptr;
 
     // Screen 16, participant name tags.
     BlueLabel* tgplbl01 = nullptr;

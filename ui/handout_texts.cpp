@@ -48,4 +48,6 @@ const char* const TXT_EMAIL =
     "\n"
     "   Each Copy button puts its field on the clipboard: the address, the subject, the "
     "body text and the path of the handout file to attach. Next and Back step through the "
-    "e-mails.";
+    "e-mails. Open in Mail Program opens the e-mail on show as a new message of your mail "
+    "program, with the handout attached, for you to check and send; the next e-mail is then "
+    "shown.";

@@ -18,7 +18,8 @@ Entry* selectable_field(QWidget* page, int x, int y, int w, const char* name)
 
 // Email Participant Handouts: the key block marked "Key Fields" at its left, the Prepare
 // button with the instructions beside it, the count and position, then the four e-mail
-// fields each with its yellow Copy button, and Next and Back in the maintenance places.
+// fields each with its yellow Copy button, and Next and Back in the maintenance places with
+// Open in Mail Program beside them, in the row's free places.
 void Ui_MainWindow::_build_tab20_email(QWidget* page)
 {
     using namespace report_keys;
@@ -81,4 +82,7 @@ void Ui_MainWindow::_build_tab20_email(QWidget* page)
 
     emnxtb = named(_btn(page, QStringLiteral("Next"), button_x(2), BUTTON_ROW_Y, BUTTON_WIDTH, BUTTON_HEIGHT), "emnxtb");
     embckb = named(_btn(page, QStringLiteral("Back"), button_x(3), BUTTON_ROW_Y, BUTTON_WIDTH, BUTTON_HEIGHT), "embckb");
+    emcompose = named(_btn(page, QStringLiteral("Open in Mail Program"), button_x(4), BUTTON_ROW_Y,
+                          button_x(5) + BUTTON_WIDTH - button_x(4), BUTTON_HEIGHT),
+        "emcompose");
 }

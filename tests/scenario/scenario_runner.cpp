@@ -167,6 +167,12 @@ public:
             return expect_shell(step);
         if (c == QLatin1String("shell-fails"))
             return shell_fails(step);
+        if (c == QLatin1String("expect-compose"))
+            return expect_compose(step);
+        if (c == QLatin1String("expect-no-compose"))
+            return expect_no_compose();
+        if (c == QLatin1String("mail-attaches"))
+            return mail_attaches(step);
         if (c == QLatin1String("remove"))
             return remove(step);
 
@@ -524,8 +530,54 @@ private:
             QStringLiteral("requests ") + quoted(requests.join(QStringLiteral("\" \"")))};
     }
 
-    // shell-fails "TEXT": every later print or open request fails with that text; an empty
-    // text lets them succeed again.
+    // expect-compose "TO" "SUBJECT" "BODY" "ATTACHMENT": the last message handed to the mail
+    // program; every request until then counts as checked.
+    std::optional<StepFailure> expect_compose(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 4)
+            return StepFailure{QStringLiteral("expect-compose \"TO\" \"SUBJECT\" \"BODY\" \"ATTACHMENT\""),
+                step.arguments.join(QLatin1Char(' '))};
+        const auto describe_message = [](const QStringList& parts) {
+            QStringList shown;
+            for (const QString& part : parts)
+                shown.append(quoted(part));
+            return QStringLiteral("compose ") + shown.join(QLatin1Char(' '));
+        };
+        const QString expected = describe_message({step.arguments[0], step.arguments[1], step.arguments[2],
+            with_folders(step.arguments[3])});
+        if (shell_.composed.empty())
+            return StepFailure{expected, QStringLiteral("no compose request")};
+        const MailMessage last = shell_.composed.back();
+        shell_.composed.clear();
+        const QString seen = describe_message({last.to, last.subject, last.body, last.attachment});
+        if (seen != expected)
+            return StepFailure{expected, seen};
+        return std::nullopt;
+    }
+
+    // expect-no-compose: no message went to the mail program since the last expect-compose.
+    std::optional<StepFailure> expect_no_compose()
+    {
+        if (shell_.composed.empty())
+            return std::nullopt;
+        const MailMessage& last = shell_.composed.back();
+        return StepFailure{QStringLiteral("no compose request"),
+            QStringLiteral("compose %1 %2").arg(quoted(last.to), quoted(last.subject))};
+    }
+
+    // mail-attaches yes|no: the mail program takes the attachment (the start), or opens the
+    // message without it, as a mailto: link does.
+    std::optional<StepFailure> mail_attaches(const ScenarioStep& step)
+    {
+        if (step.arguments.size() != 1 || (step.arguments[0] != QLatin1String("yes") && step.arguments[0] != QLatin1String("no")))
+            return StepFailure{QStringLiteral("mail-attaches yes|no"), step.arguments.join(QLatin1Char(' '))};
+        shell_.composed_as = step.arguments[0] == QLatin1String("yes") ? ComposedMessage::WithAttachment
+                                                                       : ComposedMessage::WithoutAttachment;
+        return std::nullopt;
+    }
+
+    // shell-fails "TEXT": every later print, open or compose request fails with that text; an
+    // empty text lets them succeed again.
     std::optional<StepFailure> shell_fails(const ScenarioStep& step)
     {
         if (step.arguments.size() != 1)
