@@ -1,6 +1,7 @@
+#include "bench/startup/first_frame.h"
+
 #include <QApplication>
 #include <QMainWindow>
-#include <QTest>
 
 // The yardstick: a bare Qt program showing one empty main window.
 int main(int argc, char** argv)
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QMainWindow window;
     window.setFixedSize(929, 614);
+    FirstFrame first_frame(window);
     window.show();
-    return QTest::qWaitForWindowExposed(&window) ? 0 : 1;
+    return application.exec();
 }

@@ -1,19 +1,25 @@
+#include "bench/startup/first_frame.h"
+#include "ui/theme.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QTest>
 
-// A bare window that draws one label and one entry: what loading the fonts alone costs.
+// The second yardstick: a bare window that draws one label and one entry in the theme's
+// font, which costs the font system's first use on top of the empty window.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QMainWindow window;
     window.setFixedSize(929, 614);
     auto* label = new QLabel(QStringLiteral("User Name"), &window);
+    label->setFont(FONT_NORM);
     label->setGeometry(20, 20, 120, 24);
     auto* entry = new QLineEdit(&window);
+    entry->setFont(FONT_NORM);
     entry->setGeometry(150, 20, 240, 24);
+    FirstFrame first_frame(window);
     window.show();
-    return QTest::qWaitForWindowExposed(&window) ? 0 : 1;
+    return application.exec();
 }

@@ -1,18 +1,21 @@
 #include "app/MainApp.h"
+#include "bench/startup/first_frame.h"
 #include "platform/production_services.h"
 #include "ui/Ui_MainWindow.h"
 
 #include <QApplication>
-#include <QTest>
 
-// Velmora as main() starts it, ending as soon as the login screen is on show.
+// Velmora as main() starts it, up to the first frame of the login screen.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     ProductionServices world;
     MainApp window(world.services(), world.packaged_settings());
     world.set_window(&window);
+    if (window.ui->tabWidget->currentIndex() != 0)
+        return 1;
+    FirstFrame first_frame(window);
     window.show();
-    const bool shown = QTest::qWaitForWindowExposed(&window) && window.ui->tabWidget->currentIndex() == 0;
-    return shown ? 0 : 1;
+    return application.exec();
 }
