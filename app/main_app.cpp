@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <iostream>
+#include <vector>
 
 MainApp::MainApp(MainAppServices services, std::optional<PackagedSettings> packaged_settings)
     : ui(new Ui_MainWindow), services_(std::move(services)), packaged_settings_(std::move(packaged_settings)),
@@ -56,10 +57,12 @@ void MainApp::load_pictures()
     if (padlock.isNull())
         return;
     ui->padlock2->setPixmap(picture_for_screen(padlock, QSize(80, 80), ratio));
-    const QImage dinner = read_picture_for_screen(folder / "PeopleAtDinner.png", ratio);
-    if (dinner.isNull())
-        return;
-    ui->peopleatdinner->setPixmap(picture_for_screen(dinner, QSize(500, 300), ratio));
+    // The home picture is read when the home screen is built, after the first login.
+    ui->when_built({1}, [this, folder, ratio] {
+        const QImage dinner = read_picture_for_screen(folder / "PeopleAtDinner.png", ratio);
+        if (!dinner.isNull())
+            ui->peopleatdinner->setPixmap(picture_for_screen(dinner, QSize(500, 300), ratio));
+    });
 }
 
 void MainApp::connect_operations()
@@ -90,21 +93,31 @@ void MainApp::connect_operations()
         item->triggered().connect([this, show = operation] { (this->*show)(true); });
     ui->menu92->triggered().connect([this] { logout(); });
 
-    wire_administrator_screen();
-    wire_sponsor_screen();
-    wire_season_screen();
-    wire_member_screen();
-    wire_kids_screen();
-    wire_upload_member_screen();
-    wire_upload_history_screen();
-    wire_upload_browse_buttons();
-    wire_assign_screen();
-    wire_participant_roster_screens();
-    wire_handout_screens();
-    wire_member_roster_screen();
-    wire_season_signup_screen();
-    wire_name_tags_screen();
-    wire_participant_screen();
-    wire_create_participants_screen();
-    wire_randomize_screen();
+    // Each screen's buttons and fields are connected when the screen is built; a wiring
+    // that spans screens runs with the first of them.
+    struct ScreenWiring {
+        std::vector<int> screens;
+        void (MainApp::*wire)();
+    };
+    const ScreenWiring screen_wiring[] = {
+        {{2}, &MainApp::wire_administrator_screen},
+        {{3}, &MainApp::wire_sponsor_screen},
+        {{4}, &MainApp::wire_season_screen},
+        {{5}, &MainApp::wire_member_screen},
+        {{6}, &MainApp::wire_kids_screen},
+        {{7}, &MainApp::wire_upload_member_screen},
+        {{8}, &MainApp::wire_member_roster_screen},
+        {{9}, &MainApp::wire_participant_screen},
+        {{10}, &MainApp::wire_create_participants_screen},
+        {{11}, &MainApp::wire_upload_history_screen},
+        {{7, 11}, &MainApp::wire_upload_browse_buttons},
+        {{12}, &MainApp::wire_randomize_screen},
+        {{13}, &MainApp::wire_assign_screen},
+        {{14, 15}, &MainApp::wire_participant_roster_screens},
+        {{16}, &MainApp::wire_name_tags_screen},
+        {{17, 18, 20}, &MainApp::wire_handout_screens},
+        {{19}, &MainApp::wire_season_signup_screen},
+    };
+    for (const auto& [screens, wire] : screen_wiring)
+        ui->when_built(screens, [this, wire = wire] { (this->*wire)(); });
 }

@@ -15,11 +15,11 @@ constexpr int member_screen = 5;
 // The member data fields in their order, with the record key each one holds.
 struct EntryField {
     const char* key;
-    Entry* Ui_MainWindow::*field;
+    ScreenWidget<Entry> Ui_MainWindow::*field;
 };
 struct ChoiceField {
     const char* key;
-    Combobox* Ui_MainWindow::*field;
+    ScreenWidget<Combobox> Ui_MainWindow::*field;
 };
 
 constexpr EntryField member_entries[] = {

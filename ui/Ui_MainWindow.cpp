@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 struct MenuEntry {
@@ -41,33 +43,71 @@ QString latin(const char* text) { return QString::fromLatin1(text); }
 
 }
 
+void build_screen_of(Ui_MainWindow& ui, int screen) { ui.build_screen(screen); }
+
 void Ui_MainWindow::setupUi(QMainWindow* main_window)
 {
     window = main_window;
     build_frame();
     build_menu_bar();
-    _build_tab0_login(new_page(0));
-    _build_tab1_home(new_page(1));
-    _build_tab2_administrator(new_page(2));
-    _build_tab3_sponsor(new_page(3));
-    _build_tab4_season(new_page(4));
-    _build_tab5_member(new_page(5));
-    _build_tab6_kids(new_page(6));
-    _build_tab7_upload_member(new_page(7));
-    _build_tab8_member_roster(new_page(8));
-    _build_tab9_participant(new_page(9));
-    _build_tab10_create_participant(new_page(10));
-    _build_tab11_upload_history(new_page(11));
-    _build_tab12_randomize(new_page(12));
-    _build_tab13_assign(new_page(13));
-    _build_tab14_name_roster(new_page(14));
-    _build_tab15_group_roster(new_page(15));
-    _build_tab16_name_tags(new_page(16));
-    _build_tab17_handout_text(new_page(17));
-    _build_tab18_print_handouts(new_page(18));
-    _build_tab19_signup(new_page(19));
-    _build_tab20_email(new_page(20));
+    // The pages stand empty in their places; a screen's widgets come when it is built.
+    for (int index = 0; index < SCREEN_COUNT; ++index)
+        new_page(index);
     tabWidget->setCurrentIndex(0);
+}
+
+void Ui_MainWindow::build_screen(int index)
+{
+    if (built_[index])
+        return;
+    built_[index] = true;
+    static constexpr std::array<void (Ui_MainWindow::*)(QWidget*), SCREEN_COUNT> builders = {
+        &Ui_MainWindow::_build_tab0_login, &Ui_MainWindow::_build_tab1_home,
+        &Ui_MainWindow::_build_tab2_administrator, &Ui_MainWindow::_build_tab3_sponsor,
+        &Ui_MainWindow::_build_tab4_season, &Ui_MainWindow::_build_tab5_member, &Ui_MainWindow::_build_tab6_kids,
+        &Ui_MainWindow::_build_tab7_upload_member, &Ui_MainWindow::_build_tab8_member_roster,
+        &Ui_MainWindow::_build_tab9_participant, &Ui_MainWindow::_build_tab10_create_participant,
+        &Ui_MainWindow::_build_tab11_upload_history, &Ui_MainWindow::_build_tab12_randomize,
+        &Ui_MainWindow::_build_tab13_assign, &Ui_MainWindow::_build_tab14_name_roster,
+        &Ui_MainWindow::_build_tab15_group_roster, &Ui_MainWindow::_build_tab16_name_tags,
+        &Ui_MainWindow::_build_tab17_handout_text, &Ui_MainWindow::_build_tab18_print_handouts,
+        &Ui_MainWindow::_build_tab19_signup, &Ui_MainWindow::_build_tab20_email};
+    (this->*builders[index])(pages[index]);
+    // Taken out before they run: a step may reach into another screen and build it.
+    std::vector<std::function<void()>> ready;
+    for (auto step = waiting_.begin(); step != waiting_.end();) {
+        if (std::find(step->screens.begin(), step->screens.end(), index) != step->screens.end()) {
+            ready.push_back(std::move(step->step));
+            step = waiting_.erase(step);
+        } else {
+            ++step;
+        }
+    }
+    for (const auto& step : ready)
+        step();
+}
+
+void Ui_MainWindow::when_built(std::vector<int> screens, std::function<void()> step)
+{
+    for (int screen : screens)
+        if (built_[screen]) {
+            step();
+            return;
+        }
+    waiting_.push_back({std::move(screens), std::move(step)});
+}
+
+QWidget* Ui_MainWindow::find_widget(const QString& name)
+{
+    for (int index = 0;; ++index) {
+        if (auto* found = window->findChild<QWidget*>(name))
+            return found;
+        while (index < SCREEN_COUNT && built_[index])
+            ++index;
+        if (index == SCREEN_COUNT)
+            return nullptr;
+        build_screen(index);
+    }
 }
 
 void Ui_MainWindow::build_frame()
@@ -88,7 +128,7 @@ void Ui_MainWindow::build_frame()
                         0, 35, 931, 30, latin(FG_BLACK), FONT_TAG, Qt::AlignLeft | Qt::AlignVCenter),
         "tagline");
 
-    tabWidget = named(new QStackedWidget(central), "tabWidget");
+    tabWidget = named(new ScreenStack([this](int index) { build_screen(index); }, central), "tabWidget");
     tabWidget->setGeometry(0, PAGE_TOP, PAGE_WIDTH, PAGE_HEIGHT);
     tabWidget->setFocusPolicy(Qt::NoFocus);
     tabWidget->setFrameShape(QFrame::NoFrame);

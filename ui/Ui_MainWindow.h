@@ -1,19 +1,22 @@
 #pragma once
 
+#include "ui/screen_stack.h"
 #include "ui/screen_toolkit.h"
+#include "ui/screen_widget.h"
 
 #include <QMenuBar>
-#include <QStackedWidget>
 #include <QTextEdit>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QMainWindow;
 class MainApp;
 
 // Builds the window frame, the menu bar and the 21 screens, and owns every widget as a
-// named member.
+// named member. Start-up builds the login screen; every other screen is built the first time
+// it is selected or one of its widgets is reached for (ScreenWidget).
 class Ui_MainWindow : public ScreenToolkit {
 public:
     static constexpr int SCREEN_COUNT = 21;
@@ -28,8 +31,15 @@ public:
     // Attaches the built menu bar to the window (true) or takes it away (false).
     void setVisible_menubar(bool visible);
 
+    // Builds the screen's widgets, then runs the steps waiting for them; once only.
+    void build_screen(int index);
+    // Runs the step once the first of the screens is built: at once when one is.
+    void when_built(std::vector<int> screens, std::function<void()> step);
+    // The widget of that name, building screens in their order until one holds it.
+    QWidget* find_widget(const QString& name);
+
     QMainWindow* window = nullptr;
-    QStackedWidget* tabWidget = nullptr;
+    ScreenStack* tabWidget = nullptr;
     QMenuBar* menubar = nullptr;
     std::array<QWidget*, SCREEN_COUNT> pages{};
     QLabel* banner = nullptr;
@@ -42,143 +52,144 @@ public:
                *menu82 = nullptr, *menu83 = nullptr, *menu84 = nullptr, *menu88 = nullptr, *menu92 = nullptr;
 
     // Screen 0, login.
-    BlueLabel* l01 = nullptr;
-    QLabel* padlock2 = nullptr;
-    Entry* tb01 = nullptr;
-    Entry* tb02 = nullptr;
-    Button* loginb = nullptr;
+    ScreenWidget<BlueLabel> l01{this, 0};
+    ScreenWidget<QLabel> padlock2{this, 0};
+    ScreenWidget<Entry> tb01{this, 0};
+    ScreenWidget<Entry> tb02{this, 0};
+    ScreenWidget<Button> loginb{this, 0};
 
     // Screen 1, home.
-    QLabel* peopleatdinner = nullptr;
-    QTextEdit* homebenefits = nullptr;
+    ScreenWidget<QLabel> peopleatdinner{this, 1};
+    ScreenWidget<QTextEdit> homebenefits{this, 1};
 
     // Screen 2, administrators.
-    BlueLabel *addal01 = nullptr, *addal02 = nullptr;
-    Entry* addat01 = nullptr;
-    Combobox* addcb1 = nullptr;
-    Entry *addat02 = nullptr, *addat03 = nullptr, *addat04 = nullptr, *addat05 = nullptr;
-    Button *adaddb = nullptr, *adfndb = nullptr, *adupdb = nullptr, *addelb = nullptr;
+    ScreenWidget<BlueLabel> addal01{this, 2}, addal02{this, 2};
+    ScreenWidget<Entry> addat01{this, 2};
+    ScreenWidget<Combobox> addcb1{this, 2};
+    ScreenWidget<Entry> addat02{this, 2}, addat03{this, 2}, addat04{this, 2}, addat05{this, 2};
+    ScreenWidget<Button> adaddb{this, 2}, adfndb{this, 2}, adupdb{this, 2}, addelb{this, 2};
 
     // Screen 3, sponsors.
-    BlueLabel *spedl1 = nullptr, *spedl2 = nullptr;
-    Entry *sped01 = nullptr, *sped02 = nullptr, *sped03 = nullptr, *sped04 = nullptr, *sped05 = nullptr;
-    Button *spaddb = nullptr, *spfndb = nullptr, *spnxtb = nullptr, *spbckb = nullptr, *spupdb = nullptr,
-           *spdelb = nullptr;
+    ScreenWidget<BlueLabel> spedl1{this, 3}, spedl2{this, 3};
+    ScreenWidget<Entry> sped01{this, 3}, sped02{this, 3}, sped03{this, 3}, sped04{this, 3}, sped05{this, 3};
+    ScreenWidget<Button> spaddb{this, 3}, spfndb{this, 3}, spnxtb{this, 3}, spbckb{this, 3}, spupdb{this, 3},
+        spdelb{this, 3};
 
     // Screen 4, seasons.
-    BlueLabel *seadl01 = nullptr, *seadl02 = nullptr, *SnAdl03 = nullptr;
-    Entry *sead01 = nullptr, *seec01 = nullptr, *sead02 = nullptr, *sead03 = nullptr, *sead06 = nullptr,
-          *sead07 = nullptr, *sead08 = nullptr, *sead09 = nullptr;
-    Combobox *secb01 = nullptr, *secb02 = nullptr;
-    Button *seaddb = nullptr, *sefndb = nullptr, *senxtb = nullptr, *sebckb = nullptr, *seupdb = nullptr,
-           *sedelb = nullptr;
+    ScreenWidget<BlueLabel> seadl01{this, 4}, seadl02{this, 4}, SnAdl03{this, 4};
+    ScreenWidget<Entry> sead01{this, 4}, seec01{this, 4}, sead02{this, 4}, sead03{this, 4}, sead06{this, 4},
+        sead07{this, 4}, sead08{this, 4}, sead09{this, 4};
+    ScreenWidget<Combobox> secb01{this, 4}, secb02{this, 4};
+    ScreenWidget<Button> seaddb{this, 4}, sefndb{this, 4}, senxtb{this, 4}, sebckb{this, 4}, seupdb{this, 4},
+        sedelb{this, 4};
 
     // Screen 5, member families.
-    BlueLabel *mfadl01 = nullptr, *SnAdl01 = nullptr;
-    Entry *mfad01 = nullptr, *mfec01 = nullptr, *mfad02 = nullptr;
-    Entry *mfad03 = nullptr, *mfad04 = nullptr, *mfad05 = nullptr, *mfad06 = nullptr, *mfad07 = nullptr,
-          *mfad08 = nullptr, *mfad09 = nullptr, *mfad10 = nullptr, *mfad11 = nullptr;
-    Combobox *mfcb01 = nullptr, *mfcb02 = nullptr, *mfcb03 = nullptr;
-    Button *mfaddb = nullptr, *mffndb = nullptr, *mfnxtb = nullptr, *mfbckb = nullptr, *mfupdb = nullptr,
-           *mfdelb = nullptr;
+    ScreenWidget<BlueLabel> mfadl01{this, 5}, SnAdl01{this, 5};
+    ScreenWidget<Entry> mfad01{this, 5}, mfec01{this, 5}, mfad02{this, 5};
+    ScreenWidget<Entry> mfad03{this, 5}, mfad04{this, 5}, mfad05{this, 5}, mfad06{this, 5}, mfad07{this, 5},
+        mfad08{this, 5}, mfad09{this, 5}, mfad10{this, 5}, mfad11{this, 5};
+    ScreenWidget<Combobox> mfcb01{this, 5}, mfcb02{this, 5}, mfcb03{this, 5};
+    ScreenWidget<Button> mfaddb{this, 5}, mffndb{this, 5}, mfnxtb{this, 5}, mfbckb{this, 5}, mfupdb{this, 5},
+        mfdelb{this, 5};
 
     // Screen 6, kids.
-    BlueLabel *kdlb01 = nullptr, *SnAdl01_6 = nullptr;
-    Entry *kdad01 = nullptr, *kdec01 = nullptr, *kdad02 = nullptr;
-    Entry *kdnm01 = nullptr, *kdnm02 = nullptr, *kdnm03 = nullptr, *kdnm04 = nullptr, *kdnm05 = nullptr,
-          *kdnm06 = nullptr, *kdnm07 = nullptr, *kdnm08 = nullptr;
-    Button *kdaddb = nullptr, *kdfndb = nullptr, *kdnxtb = nullptr, *kdbckb = nullptr, *kdupdb = nullptr,
-           *kddelb = nullptr;
+    ScreenWidget<BlueLabel> kdlb01{this, 6}, SnAdl01_6{this, 6};
+    ScreenWidget<Entry> kdad01{this, 6}, kdec01{this, 6}, kdad02{this, 6};
+    ScreenWidget<Entry> kdnm01{this, 6}, kdnm02{this, 6}, kdnm03{this, 6}, kdnm04{this, 6}, kdnm05{this, 6},
+        kdnm06{this, 6}, kdnm07{this, 6}, kdnm08{this, 6};
+    ScreenWidget<Button> kdaddb{this, 6}, kdfndb{this, 6}, kdnxtb{this, 6}, kdbckb{this, 6}, kdupdb{this, 6},
+        kddelb{this, 6};
 
     // Screen 7, member upload.
-    BlueLabel* upml01 = nullptr;
-    Entry *upmsp = nullptr, *upmec1 = nullptr, *upmfp = nullptr, *upmfn = nullptr;
-    Combobox* upmcb1 = nullptr;
-    Button* upload01 = nullptr;
-    Button* upmbrb = nullptr;
-    Entry *upmec2 = nullptr, *upmec4 = nullptr, *upmec3 = nullptr;
+    ScreenWidget<BlueLabel> upml01{this, 7};
+    ScreenWidget<Entry> upmsp{this, 7}, upmec1{this, 7}, upmfp{this, 7}, upmfn{this, 7};
+    ScreenWidget<Combobox> upmcb1{this, 7};
+    ScreenWidget<Button> upload01{this, 7};
+    ScreenWidget<Button> upmbrb{this, 7};
+    ScreenWidget<Entry> upmec2{this, 7}, upmec4{this, 7}, upmec3{this, 7};
 
     // Screen 11, participant history upload.
-    BlueLabel* uppl01 = nullptr;
-    Entry *uppsp = nullptr, *uppec1 = nullptr, *uppfp = nullptr, *uppfn = nullptr;
-    Button* pruplb1 = nullptr;
-    Button* uppbrb = nullptr;
-    Entry *uppec2 = nullptr, *uppec4 = nullptr, *uppec3 = nullptr;
+    ScreenWidget<BlueLabel> uppl01{this, 11};
+    ScreenWidget<Entry> uppsp{this, 11}, uppec1{this, 11}, uppfp{this, 11}, uppfn{this, 11};
+    ScreenWidget<Button> pruplb1{this, 11};
+    ScreenWidget<Button> uppbrb{this, 11};
+    ScreenWidget<Entry> uppec2{this, 11}, uppec4{this, 11}, uppec3{this, 11};
 
     // Screen 9, participants.
-    BlueLabel* prlbl01 = nullptr;
-    Entry *prad01 = nullptr, *prec01 = nullptr, *prad02 = nullptr, *prec02 = nullptr, *prad03 = nullptr;
-    Entry *prec03 = nullptr, *prec04 = nullptr, *prec05 = nullptr;
-    Entry *prad04 = nullptr, *prad05 = nullptr, *prad06 = nullptr;
-    Button *praddb = nullptr, *prfndb = nullptr, *prnxtb = nullptr, *prbckb = nullptr, *prupdb = nullptr,
-           *prdelb = nullptr;
+    ScreenWidget<BlueLabel> prlbl01{this, 9};
+    ScreenWidget<Entry> prad01{this, 9}, prec01{this, 9}, prad02{this, 9}, prec02{this, 9}, prad03{this, 9};
+    ScreenWidget<Entry> prec03{this, 9}, prec04{this, 9}, prec05{this, 9};
+    ScreenWidget<Entry> prad04{this, 9}, prad05{this, 9}, prad06{this, 9};
+    ScreenWidget<Button> praddb{this, 9}, prfndb{this, 9}, prnxtb{this, 9}, prbckb{this, 9}, prupdb{this, 9},
+        prdelb{this, 9};
 
     // Screen 10, create season participants.
-    BlueLabel* crplbl01 = nullptr;
-    Entry *crpsp = nullptr, *crpec1 = nullptr, *crpse = nullptr, *crpec2 = nullptr;
-    Button* prselb1 = nullptr;
-    Entry *crpec3 = nullptr, *crpec4 = nullptr, *crpec5 = nullptr, *crpec6 = nullptr, *crpec7 = nullptr,
-          *crpec8 = nullptr, *crpec9 = nullptr;
+    ScreenWidget<BlueLabel> crplbl01{this, 10};
+    ScreenWidget<Entry> crpsp{this, 10}, crpec1{this, 10}, crpse{this, 10}, crpec2{this, 10};
+    ScreenWidget<Button> prselb1{this, 10};
+    ScreenWidget<Entry> crpec3{this, 10}, crpec4{this, 10}, crpec5{this, 10}, crpec6{this, 10},
+        crpec7{this, 10}, crpec8{this, 10}, crpec9{this, 10};
 
     // Screen 12, randomize participants.
-    BlueLabel* rzlbl01 = nullptr;
-    Entry *rzpsp = nullptr, *rzpec1 = nullptr, *rzpse = nullptr, *rzpec2 = nullptr;
-    Button* prranb1 = nullptr;
-    Entry *rzpec3 = nullptr, *rzpec4 = nullptr;
+    ScreenWidget<BlueLabel> rzlbl01{this, 12};
+    ScreenWidget<Entry> rzpsp{this, 12}, rzpec1{this, 12}, rzpse{this, 12}, rzpec2{this, 12};
+    ScreenWidget<Button> prranb1{this, 12};
+    ScreenWidget<Entry> rzpec3{this, 12}, rzpec4{this, 12};
 
     // Screen 13, group assignment.
-    BlueLabel* aslbl01 = nullptr;
-    Entry *aspsp = nullptr, *aspec1 = nullptr, *aspse = nullptr, *aspec2 = nullptr, *aspmf = nullptr,
-          *aspms = nullptr, *asplb = nullptr, *aspec3 = nullptr, *aspec4 = nullptr;
-    Button* prasgb1 = nullptr;
-    PlainText* asadvice = nullptr;
+    ScreenWidget<BlueLabel> aslbl01{this, 13};
+    ScreenWidget<Entry> aspsp{this, 13}, aspec1{this, 13}, aspse{this, 13}, aspec2{this, 13}, aspmf{this, 13},
+        aspms{this, 13}, asplb{this, 13}, aspec3{this, 13}, aspec4{this, 13};
+    ScreenWidget<Button> prasgb1{this, 13};
+    ScreenWidget<PlainText> asadvice{this, 13};
 
     // Screen 8, member roster.
-    BlueLabel* prml01 = nullptr;
-    Entry *prmsp = nullptr, *prmec01 = nullptr, *prmec02 = nullptr, *prmec03 = nullptr;
-    Combobox *prmcb1 = nullptr, *prmcb2 = nullptr;
-    Button* prtmem01 = nullptr;
+    ScreenWidget<BlueLabel> prml01{this, 8};
+    ScreenWidget<Entry> prmsp{this, 8}, prmec01{this, 8}, prmec02{this, 8}, prmec03{this, 8};
+    ScreenWidget<Combobox> prmcb1{this, 8}, prmcb2{this, 8};
+    ScreenWidget<Button> prtmem01{this, 8};
 
     // Screen 14, participant roster by name.
-    BlueLabel* nmplbl01 = nullptr;
-    Entry *nmpsp = nullptr, *nmpec1 = nullptr, *nmpse = nullptr, *nmpec2 = nullptr;
-    Button* pnmrb1 = nullptr;
+    ScreenWidget<BlueLabel> nmplbl01{this, 14};
+    ScreenWidget<Entry> nmpsp{this, 14}, nmpec1{this, 14}, nmpse{this, 14}, nmpec2{this, 14};
+    ScreenWidget<Button> pnmrb1{this, 14};
 
     // Screen 15, participant roster by group.
-    BlueLabel* gpplbl01 = nullptr;
-    Entry *gppsp = nullptr, *gppec1 = nullptr, *gppse = nullptr, *gppec2 = nullptr;
-    Button* pgprb1 = nullptr;
+    ScreenWidget<BlueLabel> gpplbl01{this, 15};
+    ScreenWidget<Entry> gppsp{this, 15}, gppec1{this, 15}, gppse{this, 15}, gppec2{this, 15};
+    ScreenWidget<Button> pgprb1{this, 15};
 
     // Screen 17, handout texts.
-    BlueLabel* htplbl01 = nullptr;
-    Entry *htpsp = nullptr, *htpec1 = nullptr, *htpse = nullptr, *htpec2 = nullptr;
-    PlainText *htpgp = nullptr, *htpin = nullptr;
-    QLabel *htpgp_count = nullptr, *htpin_count = nullptr;
-    Button *htfndtb = nullptr, *htupdtb = nullptr;
+    ScreenWidget<BlueLabel> htplbl01{this, 17};
+    ScreenWidget<Entry> htpsp{this, 17}, htpec1{this, 17}, htpse{this, 17}, htpec2{this, 17};
+    ScreenWidget<PlainText> htpgp{this, 17}, htpin{this, 17};
+    ScreenWidget<QLabel> htpgp_count{this, 17}, htpin_count{this, 17};
+    ScreenWidget<Button> htfndtb{this, 17}, htupdtb{this, 17};
 
     // Screen 18, group handouts.
-    BlueLabel* phplbl01 = nullptr;
-    Entry *phpsp = nullptr, *phpec1 = nullptr, *phpse = nullptr, *phpec2 = nullptr;
-    Button* phpb1 = nullptr;
+    ScreenWidget<BlueLabel> phplbl01{this, 18};
+    ScreenWidget<Entry> phpsp{this, 18}, phpec1{this, 18}, phpse{this, 18}, phpec2{this, 18};
+    ScreenWidget<Button> phpb1{this, 18};
 
     // Screen 20, handout e-mails.
-    BlueLabel *emllbl01 = nullptr, *SnAdl01_11 = nullptr;
-    Entry *emlsp = nullptr, *emlec1 = nullptr, *emlse = nullptr, *emlec2 = nullptr;
-    Entry *emltot = nullptr, *emlcur = nullptr;
-    Entry *emladdr = nullptr, *emlsubject = nullptr, *emlbody = nullptr, *emlhopath = nullptr;
-    Button *empb1 = nullptr, *emcpadb = nullptr, *emcpsjb = nullptr, *emcpbdb = nullptr, *emcpatb = nullptr;
-    Button *emnxtb = nullptr, *embckb = nullptr, *emcompose = nullptr;
+    ScreenWidget<BlueLabel> emllbl01{this, 20}, SnAdl01_11{this, 20};
+    ScreenWidget<Entry> emlsp{this, 20}, emlec1{this, 20}, emlse{this, 20}, emlec2{this, 20};
+    ScreenWidget<Entry> emltot{this, 20}, emlcur{this, 20};
+    ScreenWidget<Entry> emladdr{this, 20}, emlsubject{this, 20}, emlbody{this, 20}, emlhopath{this, 20};
+    ScreenWidget<Button> empb1{this, 20}, emcpadb{this, 20}, emcpsjb{this, 20}, emcpbdb{this, 20},
+        emcpatb{this, 20};
+    ScreenWidget<Button> emnxtb{this, 20}, embckb{this, 20}, emcompose{this, 20};
 
     // Screen 16, participant name tags.
-    BlueLabel* tgplbl01 = nullptr;
-    Entry *tgpsp = nullptr, *tgpec1 = nullptr, *tgpse = nullptr, *tgpec2 = nullptr;
-    Combobox* tgpkd = nullptr;
-    Button* tgpb1 = nullptr;
+    ScreenWidget<BlueLabel> tgplbl01{this, 16};
+    ScreenWidget<Entry> tgpsp{this, 16}, tgpec1{this, 16}, tgpse{this, 16}, tgpec2{this, 16};
+    ScreenWidget<Combobox> tgpkd{this, 16};
+    ScreenWidget<Button> tgpb1{this, 16};
 
     // Screen 19, season sign-up sheet.
-    BlueLabel* suplbl01 = nullptr;
-    Entry *supsp = nullptr, *supec1 = nullptr, *supse = nullptr, *supec2 = nullptr;
-    Button* supb1 = nullptr;
+    ScreenWidget<BlueLabel> suplbl01{this, 19};
+    ScreenWidget<Entry> supsp{this, 19}, supec1{this, 19}, supse{this, 19}, supec2{this, 19};
+    ScreenWidget<Button> supb1{this, 19};
 
     // The places of the maintenance buttons, the same on every maintenance screen.
     static constexpr int BUTTON_ROW_Y = 455;
@@ -200,6 +211,13 @@ public:
     static MaintenanceButtons _maintenance_buttons(QWidget* page, const QString& prefix, bool with_walk);
 
 private:
+    struct WaitingStep {
+        std::vector<int> screens;
+        std::function<void()> step;
+    };
+    std::array<bool, SCREEN_COUNT> built_{};
+    std::vector<WaitingStep> waiting_;
+
     QWidget* new_page(int index);
     void build_frame();
     void build_menu_bar();

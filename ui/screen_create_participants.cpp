@@ -26,7 +26,7 @@ void Ui_MainWindow::_build_tab10_create_participant(QWidget* page)
     constexpr int label_x = 470, label_w = 250, echo_x = 730, echo_w = 181, first_y = 212, row = 30;
     const struct {
         const char* label;
-        Entry* Ui_MainWindow::*echo;
+        ScreenWidget<Entry> Ui_MainWindow::*echo;
         const char* name;
     } results[] = {
         {"Purged Participants", &Ui_MainWindow::crpec3, "crpec3"},

@@ -51,9 +51,9 @@ void Ui_MainWindow::_build_tab20_email(QWidget* page)
     constexpr int label_w = 170, field_x = 200, field_w = 590, copy_x = 805, copy_w = 106;
     struct CopyRow {
         const char* label;
-        Entry* Ui_MainWindow::*field;
+        ScreenWidget<Entry> Ui_MainWindow::*field;
         const char* field_name;
-        Button* Ui_MainWindow::*copy;
+        ScreenWidget<Button> Ui_MainWindow::*copy;
         const char* copy_name;
     };
     const CopyRow rows[] = {

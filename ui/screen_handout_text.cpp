@@ -9,7 +9,7 @@ namespace {
 
 // A counted text box: its blue label at the left, the box, and the counter under the
 // box's right end.
-PlainText* counted_box(QWidget* page, const QString& label, int y, int h, const char* name, QLabel*& counter,
+PlainText* counted_box(QWidget* page, const QString& label, int y, int h, const char* name, ScreenWidget<QLabel>& counter,
     const char* counter_name, int maximum)
 {
     constexpr int label_x = 355, label_w = 110, box_x = 470, box_w = 441, counter_w = 120;

@@ -20,7 +20,7 @@ void Ui_MainWindow::_build_tab6_kids(QWidget* page)
     _column_heading(page, QStringLiteral("Kids Names"), column_x[0], 152, name_w);
     _column_heading(page, QStringLiteral("Kids Names (cont)"), column_x[1], 152, name_w);
     const char* const place_labels[8] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th"};
-    Entry** const names[8] = {&kdnm01, &kdnm02, &kdnm03, &kdnm04, &kdnm05, &kdnm06, &kdnm07, &kdnm08};
+    ScreenWidget<Entry>* const names[8] = {&kdnm01, &kdnm02, &kdnm03, &kdnm04, &kdnm05, &kdnm06, &kdnm07, &kdnm08};
     const char* const object_names[8] = {"kdnm01", "kdnm02", "kdnm03", "kdnm04", "kdnm05", "kdnm06", "kdnm07", "kdnm08"};
     for (int place = 0; place < 8; ++place) {
         const int column = place / 4;

@@ -20,7 +20,7 @@ void Ui_MainWindow::_build_tab5_member(QWidget* page)
     _column_heading(page, QStringLiteral("Phone"), phone_x, 152, phone_w);
     _column_heading(page, QStringLiteral("Email Address"), email_x, 152, email_w);
     const char* const row_labels[] = {"1st", "2nd", "3rd"};
-    Entry** const rows[3][3] = {
+    ScreenWidget<Entry>* const rows[3][3] = {
         {&mfad03, &mfad04, &mfad05}, {&mfad06, &mfad07, &mfad08}, {&mfad09, &mfad10, &mfad11}};
     const char* const row_names[3][3] = {
         {"mfad03", "mfad04", "mfad05"}, {"mfad06", "mfad07", "mfad08"}, {"mfad09", "mfad10", "mfad11"}};

@@ -29,7 +29,7 @@ void Ui_MainWindow::_build_tab9_participant(QWidget* page)
     constexpr int label_x = 470, label_w = 170, field_x = 650, name_w = 261, number_w = 120;
     const struct {
         const char* label;
-        Entry* Ui_MainWindow::*field;
+        ScreenWidget<Entry> Ui_MainWindow::*field;
         const char* name;
         int y;
     } data_fields[] = {

@@ -20,7 +20,7 @@ void Ui_MainWindow::_build_tab3_sponsor(QWidget* page)
     spedl2 = named(_blue(page, QStringLiteral("Enter Sponsor Data"), label_x, 136, 300, 24), "spedl2");
     const struct {
         const char* label;
-        Entry* Ui_MainWindow::*field;
+        ScreenWidget<Entry> Ui_MainWindow::*field;
         const char* name;
     } data_fields[] = {
         {"Sponsor Name", &Ui_MainWindow::sped02, "sped02"},

@@ -212,7 +212,7 @@ class PromptLabel : public FieldServices, public ::testing::WithParamInterface<P
 
 TEST_P(PromptLabel, ClearingAnErrorPutsBackTheScreensDefaultText)
 {
-    auto* prompt = app->findChild<BlueLabel*>(QString::fromLatin1(GetParam().label));
+    auto* prompt = qobject_cast<BlueLabel*>(app->ui->find_widget(QString::fromLatin1(GetParam().label)));
     ASSERT_NE(prompt, nullptr);
 
     app->set_inline_error(prompt, QStringLiteral("Season not found"));

@@ -601,7 +601,7 @@ private:
 
     static void settle() { QApplication::processEvents(); }
 
-    QWidget* widget(const QString& name) const { return app_->findChild<QWidget*>(name); }
+    QWidget* widget(const QString& name) const { return app_->ui->find_widget(name); }
 
     std::optional<StepFailure> need_widget(const ScenarioStep& step, qsizetype arguments, QWidget*& found)
     {
