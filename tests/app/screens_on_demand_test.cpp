@@ -3,6 +3,7 @@
 #include "ui/Ui_MainWindow.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@ std::filesystem::path path_of(const QTemporaryDir& folder) { return folder.path(
 // The window as it starts: only the login screen is built.
 class ScreensOnDemand : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    void start()
     {
         ASSERT_TRUE(program_dir.isValid() && documents_dir.isValid());
         MainAppServices services{dialogs, shell, clock, random, path_of(program_dir), path_of(documents_dir),
@@ -91,5 +94,44 @@ TEST_F(ScreensOnDemand, LookupByNameBuildsTheScreenThatHoldsTheName)
     for (int screen = 0; screen < Ui_MainWindow::SCREEN_COUNT; ++screen)
         EXPECT_TRUE(built(screen)) << "screen " << screen;
 }
+
+struct PictureCase {
+    const char* name;
+    bool padlock_file;
+    bool dinner_file;
+    bool padlock_shown;
+    bool dinner_shown;
+};
+
+class StartPictures : public ScreensOnDemand, public ::testing::WithParamInterface<PictureCase> {
+protected:
+    void SetUp() override {}
+};
+
+// The home picture is read with the home screen, but still as the second half of one guarded
+// step: without login.png neither picture shows.
+TEST_P(StartPictures, TheHomePictureComesWithTheHomeScreen)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    if (GetParam().padlock_file) {
+        ASSERT_TRUE(picture.save(program_dir.filePath(QStringLiteral("login.png"))));
+    }
+    if (GetParam().dinner_file) {
+        ASSERT_TRUE(picture.save(program_dir.filePath(QStringLiteral("PeopleAtDinner.png"))));
+    }
+    start();
+    EXPECT_FALSE(built(1));
+
+    app->ui->tabWidget->setCurrentIndex(1);
+
+    EXPECT_EQ(!app->ui->padlock2->pixmap().isNull(), GetParam().padlock_shown);
+    EXPECT_EQ(!app->ui->peopleatdinner->pixmap().isNull(), GetParam().dinner_shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StartPictures,
+    ::testing::Values(PictureCase{"Both", true, true, true, true}, PictureCase{"NoHomePicture", true, false, true, false},
+        PictureCase{"NoLoginPicture", false, true, false, false}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
 
 }
