@@ -6,7 +6,7 @@ void Ui_MainWindow::_build_tab0_login(QWidget* page)
 {
     _title(page, QStringLiteral("Administrator Login"), 20, 8, 400, 30);
     l01 = named(_blue(page, QStringLiteral("Enter User Name and Password"), 300, 45, 400, 26), "l01");
-    l01->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    l01->setFont(FONT_LOGIN_PROMPT);
 
     padlock2 = named(new QLabel(page), "padlock2");
     padlock2->setGeometry(150, 80, 80, 80);

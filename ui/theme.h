@@ -14,6 +14,11 @@ inline constexpr const char* ENTRY_BG = "#FFFFFF";
 inline constexpr const char* SEPARATOR_COLOR = "#888888";
 inline constexpr const char* MENU_ACTIVE_BG = "#5A6FAA";
 
+// The family a theme font is drawn in: the named one where the system has it, else its
+// metric twin where that is installed (Liberation Sans for Arial). The system would reach the
+// same twin, but only after sorting every installed font by likeness, once for each style.
+QString drawn_family(const QString& family);
+
 // A font of the theme; converts to the QFont it names (sizes are points).
 struct ThemeFont {
     const char* family;
@@ -23,7 +28,7 @@ struct ThemeFont {
 
     operator QFont() const
     {
-        QFont font(QString::fromLatin1(family), points, bold ? QFont::Bold : QFont::Normal, italic);
+        QFont font(drawn_family(QString::fromLatin1(family)), points, bold ? QFont::Bold : QFont::Normal, italic);
         return font;
     }
 };
@@ -33,6 +38,7 @@ inline constexpr ThemeFont FONT_BOLD{"Arial", 12, true};
 inline constexpr ThemeFont FONT_LBL{"Arial", 12, true};
 inline constexpr ThemeFont FONT_TITLE{"Arial", 16, true};
 inline constexpr ThemeFont FONT_BLUE{"Arial", 12, true};
+inline constexpr ThemeFont FONT_LOGIN_PROMPT{"Arial", 14, true};
 inline constexpr ThemeFont FONT_BTN{"Arial", 13, true};
 inline constexpr ThemeFont FONT_BANNER{"Arial", 18, true};
 inline constexpr ThemeFont FONT_TAG{"Arial", 12, false, true};

@@ -13,11 +13,11 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QMainWindow window;
     window.setFixedSize(929, 614);
+    // Both are made in the theme's font, so no other font is ever loaded.
+    window.setFont(FONT_NORM);
     auto* label = new QLabel(QStringLiteral("User Name"), &window);
-    label->setFont(FONT_NORM);
     label->setGeometry(20, 20, 120, 24);
     auto* entry = new QLineEdit(&window);
-    entry->setFont(FONT_NORM);
     entry->setGeometry(150, 20, 240, 24);
     FirstFrame first_frame(window);
     window.show();
