@@ -68,30 +68,33 @@ void MainApp::load_pictures()
 void MainApp::connect_operations()
 {
     ui->loginb->clicked().connect([this] { login(); });
-    const std::pair<MenuAction*, void (MainApp::*)(bool)> menu_operations[] = {
-        {ui->menu21, &MainApp::show_administrator_tab},
-        {ui->menu31, &MainApp::show_sponsor_tab},
-        {ui->menu41, &MainApp::show_season_tab},
-        {ui->menu44, &MainApp::show_season_signup_tab},
-        {ui->menu45, &MainApp::show_participant_handout_text_tab},
-        {ui->menu51, &MainApp::show_member_tab},
-        {ui->menu52, &MainApp::show_kids_tab},
-        {ui->menu54, &MainApp::show_upload_member_tab},
-        {ui->menu55, &MainApp::show_member_roster_tab},
-        {ui->menu61, &MainApp::show_participant_tab},
-        {ui->menu64, &MainApp::show_create_participants_tab},
-        {ui->menu65, &MainApp::show_upload_participant_history_tab},
-        {ui->menu71, &MainApp::show_randomize_participants_tab},
-        {ui->menu72, &MainApp::show_assign_participants_tab},
-        {ui->menu81, &MainApp::show_participant_name_roster_tab},
-        {ui->menu82, &MainApp::show_participant_group_roster_tab},
-        {ui->menu83, &MainApp::show_participant_name_tags_tab},
-        {ui->menu84, &MainApp::show_participant_handouts_tab},
-        {ui->menu88, &MainApp::show_email_participant_handouts_tab},
-    };
-    for (const auto& [item, operation] : menu_operations)
-        item->triggered().connect([this, show = operation] { (this->*show)(true); });
-    ui->menu92->triggered().connect([this] { logout(); });
+    // The menu bar is built at the first login.
+    ui->when_built({Ui_MainWindow::MENU_BAR}, [this] {
+        const std::pair<MenuAction*, void (MainApp::*)(bool)> menu_operations[] = {
+            {ui->menu21, &MainApp::show_administrator_tab},
+            {ui->menu31, &MainApp::show_sponsor_tab},
+            {ui->menu41, &MainApp::show_season_tab},
+            {ui->menu44, &MainApp::show_season_signup_tab},
+            {ui->menu45, &MainApp::show_participant_handout_text_tab},
+            {ui->menu51, &MainApp::show_member_tab},
+            {ui->menu52, &MainApp::show_kids_tab},
+            {ui->menu54, &MainApp::show_upload_member_tab},
+            {ui->menu55, &MainApp::show_member_roster_tab},
+            {ui->menu61, &MainApp::show_participant_tab},
+            {ui->menu64, &MainApp::show_create_participants_tab},
+            {ui->menu65, &MainApp::show_upload_participant_history_tab},
+            {ui->menu71, &MainApp::show_randomize_participants_tab},
+            {ui->menu72, &MainApp::show_assign_participants_tab},
+            {ui->menu81, &MainApp::show_participant_name_roster_tab},
+            {ui->menu82, &MainApp::show_participant_group_roster_tab},
+            {ui->menu83, &MainApp::show_participant_name_tags_tab},
+            {ui->menu84, &MainApp::show_participant_handouts_tab},
+            {ui->menu88, &MainApp::show_email_participant_handouts_tab},
+        };
+        for (const auto& [item, operation] : menu_operations)
+            item->triggered().connect([this, show = operation] { (this->*show)(true); });
+        ui->menu92->triggered().connect([this] { logout(); });
+    });
 
     // Each screen's buttons and fields are connected when the screen is built; a wiring
     // that spans screens runs with the first of them.

@@ -10,7 +10,7 @@
 namespace {
 
 struct MenuEntry {
-    MenuAction* Ui_MainWindow::*item;
+    ScreenWidget<MenuAction> Ui_MainWindow::*item;
     const char* name;
     const char* cascade;
     const char* label;
@@ -49,7 +49,6 @@ void Ui_MainWindow::setupUi(QMainWindow* main_window)
 {
     window = main_window;
     build_frame();
-    build_menu_bar();
     // The pages stand empty in their places; a screen's widgets come when it is built.
     for (int index = 0; index < SCREEN_COUNT; ++index)
         new_page(index);
@@ -72,7 +71,10 @@ void Ui_MainWindow::build_screen(int index)
         &Ui_MainWindow::_build_tab15_group_roster, &Ui_MainWindow::_build_tab16_name_tags,
         &Ui_MainWindow::_build_tab17_handout_text, &Ui_MainWindow::_build_tab18_print_handouts,
         &Ui_MainWindow::_build_tab19_signup, &Ui_MainWindow::_build_tab20_email};
-    (this->*builders[index])(pages[index]);
+    if (index == MENU_BAR)
+        build_menu_bar();
+    else
+        (this->*builders[index])(pages[index]);
     // Taken out before they run: a step may reach into another screen and build it.
     std::vector<std::function<void()>> ready;
     for (auto step = waiting_.begin(); step != waiting_.end();) {
@@ -173,7 +175,7 @@ void Ui_MainWindow::setVisible_menubar(bool visible)
         menubar->show();
         const int bar_height = menubar->heightForWidth(WINDOW_WIDTH);
         window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT + (bar_height > 0 ? bar_height : menubar->sizeHint().height()));
-    } else if (window->menuWidget() == menubar) {
+    } else if (built_[MENU_BAR] && window->menuWidget() == menubar) {
         menubar->hide();
         window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     }

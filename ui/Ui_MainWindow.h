@@ -15,11 +15,14 @@ class QMainWindow;
 class MainApp;
 
 // Builds the window frame, the menu bar and the 21 screens, and owns every widget as a
-// named member. Start-up builds the login screen; every other screen is built the first time
-// it is selected or one of its widgets is reached for (ScreenWidget).
+// named member. Start-up builds the login screen; every other screen, and the menu bar, is
+// built the first time it is shown or one of its widgets is reached for (ScreenWidget).
 class Ui_MainWindow : public ScreenToolkit {
 public:
     static constexpr int SCREEN_COUNT = 21;
+    // The menu bar is built on demand like a screen, under this index: the login screen
+    // shows none.
+    static constexpr int MENU_BAR = SCREEN_COUNT;
     // The window's area below the menu bar.
     static constexpr int WINDOW_WIDTH = 929;
     static constexpr int WINDOW_HEIGHT = 614;
@@ -31,7 +34,8 @@ public:
     // Attaches the built menu bar to the window (true) or takes it away (false).
     void setVisible_menubar(bool visible);
 
-    // Builds the screen's widgets, then runs the steps waiting for them; once only.
+    // Builds the screen's widgets (or the menu bar), then runs the steps waiting for them;
+    // once only.
     void build_screen(int index);
     // Runs the step once the first of the screens is built: at once when one is.
     void when_built(std::vector<int> screens, std::function<void()> step);
@@ -40,16 +44,18 @@ public:
 
     QMainWindow* window = nullptr;
     ScreenStack* tabWidget = nullptr;
-    QMenuBar* menubar = nullptr;
+    ScreenWidget<QMenuBar> menubar{this, MENU_BAR};
     std::array<QWidget*, SCREEN_COUNT> pages{};
     QLabel* banner = nullptr;
     QLabel* tagline = nullptr;
 
-    // Menu items, in menu order.
-    MenuAction *menu21 = nullptr, *menu31 = nullptr, *menu41 = nullptr, *menu44 = nullptr, *menu45 = nullptr,
-               *menu51 = nullptr, *menu52 = nullptr, *menu54 = nullptr, *menu55 = nullptr, *menu61 = nullptr,
-               *menu64 = nullptr, *menu65 = nullptr, *menu71 = nullptr, *menu72 = nullptr, *menu81 = nullptr,
-               *menu82 = nullptr, *menu83 = nullptr, *menu84 = nullptr, *menu88 = nullptr, *menu92 = nullptr;
+    // Menu items, in menu order; built with the menu bar.
+    ScreenWidget<MenuAction> menu21{this, MENU_BAR}, menu31{this, MENU_BAR}, menu41{this, MENU_BAR},
+        menu44{this, MENU_BAR}, menu45{this, MENU_BAR}, menu51{this, MENU_BAR}, menu52{this, MENU_BAR},
+        menu54{this, MENU_BAR}, menu55{this, MENU_BAR}, menu61{this, MENU_BAR}, menu64{this, MENU_BAR},
+        menu65{this, MENU_BAR}, menu71{this, MENU_BAR}, menu72{this, MENU_BAR}, menu81{this, MENU_BAR},
+        menu82{this, MENU_BAR}, menu83{this, MENU_BAR}, menu84{this, MENU_BAR}, menu88{this, MENU_BAR},
+        menu92{this, MENU_BAR};
 
     // Screen 0, login.
     ScreenWidget<BlueLabel> l01{this, 0};
@@ -215,7 +221,7 @@ private:
         std::vector<int> screens;
         std::function<void()> step;
     };
-    std::array<bool, SCREEN_COUNT> built_{};
+    std::array<bool, SCREEN_COUNT + 1> built_{};
     std::vector<WaitingStep> waiting_;
 
     QWidget* new_page(int index);
