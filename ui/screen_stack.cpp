@@ -12,5 +12,3 @@ void ScreenStack::setCurrentIndex(int index)
         build_screen_(index);
     QStackedWidget::setCurrentIndex(index);
 }
-
-void ScreenStack::setCurrentWidget(QWidget* page) { setCurrentIndex(indexOf(page)); }

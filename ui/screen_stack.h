@@ -13,7 +13,6 @@ public:
 
 public Q_SLOTS:
     void setCurrentIndex(int index);
-    void setCurrentWidget(QWidget* page);
 
 private:
     std::function<void(int)> build_screen_;
