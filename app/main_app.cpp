@@ -43,7 +43,7 @@ void MainApp::load_pictures()
     const std::filesystem::path folder = services_.program_dir;
     const qreal ratio = devicePixelRatioF();
     const QString icon_path = path_text(folder / "plate.ico");
-    const QImage icon(icon_path);
+    const QImage icon = read_picture(icon_path);
     if (icon.isNull()) {
         std::cout << "icon error: cannot read the picture " << icon_path.toStdString() << std::endl;
     } else {

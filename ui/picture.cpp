@@ -2,16 +2,27 @@
 
 #include "app/text.h"
 
+#include <QFileInfo>
+#include <QImageReader>
+
+QImage read_picture(const QString& path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    return picture.isNull() ? QImage(path) : picture;
+}
+
 QImage read_picture_for_screen(const std::filesystem::path& file, qreal device_pixel_ratio)
 {
     if (device_pixel_ratio > 1) {
         std::filesystem::path twin = file;
         twin.replace_filename(file.stem().u16string() + u"@2x" + file.extension().u16string());
-        const QImage large(path_text(twin));
+        const QImage large = read_picture(path_text(twin));
         if (!large.isNull())
             return large;
     }
-    return QImage(path_text(file));
+    return read_picture(path_text(file));
 }
 
 QPixmap picture_for_screen(const QImage& picture, QSize logical_size, qreal device_pixel_ratio)

@@ -6,6 +6,11 @@
 
 #include <filesystem>
 
+// A picture file read as the kind its name gives (login.png as PNG), so that no image plug-in
+// is loaded to guess its kind; a file of another kind under that name is still read by
+// guessing. A null image when it cannot be read.
+QImage read_picture(const QString& path);
+
 // A picture file for a screen with the given device pixel ratio: on a display scaled above
 // 100% the file's "@2x" twin (PeopleAtDinner@2x.png) where there is one, else the file itself.
 // A null image when neither can be read.

@@ -47,4 +47,23 @@ TEST(PictureForScreen, AScaledDisplayReadsTheLargeTwinWhereThereIsOne)
         EXPECT_EQ(read_picture_for_screen(folder.path() / c.file, c.ratio).width(), c.width) << c.file << " " << c.ratio;
 }
 
+// The name gives the kind to read first; a file of another kind under that name is read
+// all the same.
+TEST(ReadPicture, ReadsAFileOfAnyKindUnderItsName)
+{
+    TempFolder folder;
+    QImage picture(24, 12, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path_text(folder.path() / "login.png"), "PNG"));
+    ASSERT_TRUE(picture.save(path_text(folder.path() / "PeopleAtDinner.png"), "BMP"));
+    ASSERT_TRUE(picture.save(path_text(folder.path() / "plate.ico"), "ICO"));
+
+    for (const char* name : {"login.png", "PeopleAtDinner.png", "plate.ico"}) {
+        const QImage read = read_picture(path_text(folder.path() / name));
+        EXPECT_EQ(read.size(), QSize(24, 12)) << name;
+        EXPECT_EQ(read.pixelColor(3, 3), QColor(Qt::blue)) << name;
+    }
+    EXPECT_TRUE(read_picture(path_text(folder.path() / "missing.png")).isNull());
+}
+
 }
