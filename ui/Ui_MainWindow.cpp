@@ -2,6 +2,7 @@
 
 #include "ui/palette.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -41,6 +42,21 @@ const MenuEntry menu_entries[] = {
 
 QString latin(const char* text) { return QString::fromLatin1(text); }
 
+// An entry lays out its first, empty text in the application's font while it is made, before
+// it takes the theme's. Made while that font is the theme's, the login screen's entries load no
+// font that nothing on the screen is drawn in; the application's font comes back before the
+// window shows, for the message boxes.
+class ThemeFontWhileMaking {
+public:
+    ThemeFontWhileMaking() : application_font_(QApplication::font()) { QApplication::setFont(FONT_NORM); }
+    ~ThemeFontWhileMaking() { QApplication::setFont(application_font_); }
+    ThemeFontWhileMaking(const ThemeFontWhileMaking&) = delete;
+    ThemeFontWhileMaking& operator=(const ThemeFontWhileMaking&) = delete;
+
+private:
+    QFont application_font_;
+};
+
 }
 
 void build_screen_of(Ui_MainWindow& ui, int screen) { ui.build_screen(screen); }
@@ -48,6 +64,7 @@ void build_screen_of(Ui_MainWindow& ui, int screen) { ui.build_screen(screen); }
 void Ui_MainWindow::setupUi(QMainWindow* main_window)
 {
     window = main_window;
+    const ThemeFontWhileMaking theme_font;
     build_frame();
     // The pages stand empty in their places; a screen's widgets come when it is built.
     for (int index = 0; index < SCREEN_COUNT; ++index)
@@ -116,6 +133,9 @@ void Ui_MainWindow::build_frame()
 {
     window->setFixedSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     set_background(window, BG_MAIN);
+    // Widgets without a font of their own are drawn in none; made in the entries' font, they
+    // load no other.
+    window->setFont(FONT_NORM);
 
     auto* central = new QWidget(window);
     central->setObjectName(QStringLiteral("centralwidget"));

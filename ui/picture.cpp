@@ -2,15 +2,21 @@
 
 #include "app/text.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 QImage read_picture(const QString& path)
 {
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QImage picture = reader.read();
-    return picture.isNull() ? QImage(path) : picture;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader named_kind(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    named_kind.setAutoDetectImageFormat(false);
+    const QImage picture = named_kind.read();
+    if (!picture.isNull() || !file.seek(0))
+        return picture;
+    return QImageReader(&file).read();
 }
 
 QImage read_picture_for_screen(const std::filesystem::path& file, qreal device_pixel_ratio)

@@ -32,6 +32,7 @@ protected:
 
     bool built(int screen) const { return !app->ui->pages[screen]->children().isEmpty(); }
 
+    const QFont application_font = QApplication::font();
     QTemporaryDir program_dir;
     QTemporaryDir documents_dir;
     RecordingDialogs dialogs;
@@ -47,6 +48,13 @@ TEST_F(ScreensOnDemand, StartUpBuildsTheLoginScreenAlone)
     for (int screen = 1; screen < Ui_MainWindow::SCREEN_COUNT; ++screen)
         EXPECT_FALSE(built(screen)) << "screen " << screen;
     EXPECT_EQ(app->ui->tabWidget->count(), Ui_MainWindow::SCREEN_COUNT);
+}
+
+// The login screen is made in the theme's font; message boxes keep the system's.
+TEST_F(ScreensOnDemand, TheApplicationKeepsTheSystemsFont)
+{
+    EXPECT_EQ(QApplication::font(), application_font);
+    EXPECT_NE(QApplication::font(), QFont(FONT_NORM));
 }
 
 TEST_F(ScreensOnDemand, SelectingAScreenBuildsItBeforeItShows)
