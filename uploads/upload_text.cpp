@@ -59,18 +59,53 @@ char32_t cp1252_code_point(unsigned char byte)
     return byte >= 0x80 && byte <= 0x9F ? cp1252_high[byte - 0x80] : char32_t(byte);
 }
 
-std::string decode_upload_text(std::string_view bytes)
+std::string decode_upload_text(std::string bytes)
 {
     if (is_valid_utf8(bytes)) {
         if (bytes.starts_with(byte_order_mark))
-            bytes.remove_prefix(byte_order_mark.size());
-        return std::string(bytes);
+            bytes.erase(0, byte_order_mark.size());
+        return bytes;
     }
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
     for (const char byte : bytes)
         append_utf8(text, cp1252_code_point(static_cast<unsigned char>(byte)));
     return text;
+}
+
+std::optional<std::size_t> mixed_encoding_line(std::string_view bytes)
+{
+    if (is_valid_utf8(bytes))
+        return std::nullopt;
+    std::optional<std::size_t> first_invalid;
+    bool multi_byte_letter = false;
+    for (std::size_t i = 0; i < bytes.size() && !(first_invalid && multi_byte_letter);) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Character c = first_character(bytes.substr(i, 4));
+        if (c.valid) {
+            multi_byte_letter = true;
+            i += c.length;
+        } else {
+            if (!first_invalid)
+                first_invalid = i;
+            ++i;
+        }
+    }
+    if (!multi_byte_letter)
+        return std::nullopt;
+    return line_of_offset(bytes, *first_invalid);
+}
+
+std::size_t line_of_offset(std::string_view text, std::size_t offset)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
 }
 
 std::optional<char32_t> first_control_character(std::string_view utf8)
