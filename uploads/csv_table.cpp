@@ -26,7 +26,7 @@ struct RowCollector {
     std::optional<std::string> failure;
     // For each header column, its place in a row's fields, or -1 when it is not kept.
     std::vector<int> place;
-    Record empty_row;
+    std::vector<std::string> kept_keys;
     Record row;
     std::size_t column = 0;
 
@@ -61,9 +61,13 @@ struct RowCollector {
         } else {
             table.rows.push_back(std::move(row));
         }
-        // Room for the date and flag an upload adds when the row becomes its record.
-        row = empty_row;
-        row.reserve(empty_row.fields().size() + 2);
+        // The kept keys with empty cells, and room for the date and flag an upload adds when
+        // the row becomes its record, in one allocation.
+        Record next;
+        next.reserve(kept_keys.size() + 2);
+        for (const std::string& key : kept_keys)
+            next.edit_fields().emplace_back(key, std::string());
+        row = std::move(next);
         column = 0;
     }
 
@@ -81,7 +85,7 @@ struct RowCollector {
             if (!wanted || !first)
                 continue;
             place[column] = next++;
-            empty_row.edit_fields().emplace_back(name, std::string());
+            kept_keys.push_back(name);
         }
     }
 };

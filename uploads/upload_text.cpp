@@ -2,6 +2,7 @@
 
 #include "app/utf8_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -110,7 +111,13 @@ std::size_t line_of_offset(std::string_view text, std::size_t offset)
 
 std::optional<char32_t> first_control_character(std::string_view utf8)
 {
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Only bytes below 0x20, DEL and the lead byte 0xC2 of the C1 controls can begin one.
+    const auto may_begin_control = [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F || b == 0xC2;
+    };
+    const auto candidate = std::find_if(utf8.begin(), utf8.end(), may_begin_control);
+    for (std::size_t i = std::size_t(candidate - utf8.begin()); i < utf8.size();) {
         const char32_t c = next_code_point(utf8, i);
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
         if (control && c != '\t' && c != '\n' && c != '\r')
@@ -121,6 +128,13 @@ std::optional<char32_t> first_control_character(std::string_view utf8)
 
 std::string trim_blanks(std::string_view utf8)
 {
+    // Most cells begin and end with a letter of ASCII that is no blank.
+    const auto plain = [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return b > 0x20 && b < 0x80;
+    };
+    if (utf8.empty() || (plain(utf8.front()) && plain(utf8.back())))
+        return std::string(utf8);
     std::size_t begin = 0;
     while (begin < utf8.size()) {
         std::size_t next = begin;

@@ -209,10 +209,9 @@ TEST(CsvTable, APathThatBecomesAPipeIsRefusedWithoutWaiting)
             }
         });
         int refused = 0;
-        for (int attempt = 0; attempt < 2000; ++attempt) {
-            const CsvFile read = read_csv_file(file);
-            refused += read.status == CsvFileStatus::Failed;
-        }
+        const auto enough = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < enough)
+            refused += read_csv_file(file).status == CsvFileStatus::Failed;
         reading = false;
         swapping.join();
         std::_Exit(refused > 0 ? 0 : 2);
