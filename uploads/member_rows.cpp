@@ -161,7 +161,8 @@ std::optional<RowEnd> check_person(RowChecks& checks, const Record& family, int 
 std::optional<RowEnd> check_against_others(RowChecks& checks, const std::string& sort_name,
     const std::unordered_set<std::string>& existing, std::string& previous_sort_name)
 {
-    if (existing.contains(sort_name))
+    // An upload into an empty member file need not hash every sort name.
+    if (!existing.empty() && existing.contains(sort_name))
         return RowEnd::Existing;
     if (sort_name == previous_sort_name)
         return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
