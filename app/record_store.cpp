@@ -240,7 +240,14 @@ SaveResult RecordStore::save(std::string_view base_name, const RecordList& recor
     const auto temporary = checked(file, "cannot create a temporary file",
         [&] { return files_.create_temporary(file.parent_path(), temporary_start(file_name), temporary_end); });
     try {
-        write_record_list(records, [&](std::string_view piece) { temporary->write(piece); });
+        // A file larger than a load reads would lose the whole list at its next load.
+        std::uint64_t written_size = 0;
+        write_record_list(records, [&](std::string_view piece) {
+            written_size += piece.size();
+            if (written_size > largest_file)
+                throw StoreFailure("it would be larger than 1 GB, which no load reads");
+            temporary->write(piece);
+        });
     } catch (const std::system_error& failure) {
         throw StoreFailure(file_name + ": cannot write: " + failure.code().message());
     } catch (const StoreFailure& failure) {

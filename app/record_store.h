@@ -114,8 +114,9 @@ public:
     // that does not load as a record list is first kept as <file>.damaged-<YYYYMMDD-HHMMSS>
     // by a second name, so the record path never stands empty. Stale .tmp files of the same
     // record file, left by saves that were killed, are removed first. Throws StoreFailure
-    // when the save fails, also when the file standing there cannot be read; the record
-    // file then keeps its previous content and the .tmp file is removed.
+    // when the save fails, also when the file standing there cannot be read or the list's
+    // text would be larger than largest_file; the record file then keeps its previous
+    // content and the .tmp file is removed.
     SaveResult save(std::string_view base_name, const RecordList& records);
 
 private:

@@ -31,7 +31,7 @@ sanitized_suite() {
 fuzz_build() {
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELMORA_FUZZ=ON >/dev/null
-  cmake --build build-fuzz --target record_reader_fuzz install_settings_fuzz
+  cmake --build build-fuzz --target record_reader_fuzz install_settings_fuzz csv_table_fuzz
 }
 
 # New inputs go to a scratch folder; the seed corpus in the repository is only read.
@@ -55,4 +55,5 @@ timed "sanitizer build and suite" sanitized_suite
 timed "fuzz targets build" fuzz_build
 timed "record reader fuzz run" fuzz_run record_reader
 timed "installation settings fuzz run" fuzz_run install_settings
+timed "upload CSV fuzz run" fuzz_run csv_table
 printf '%s\n' "${report[@]}"

@@ -1,46 +1,98 @@
 #include "uploads/csv_table.h"
 
+#include "platform/file_system.h"
 #include "uploads/upload_text.h"
 
 #include <csv.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
 namespace {
 
-// Collects libcsv's fields and rows; the first row is the header.
+// Collects libcsv's fields and rows; the first row is the header. Once stopped it takes
+// nothing more.
 struct RowCollector {
+    RowCollector(const KeptColumns& kept, std::function<bool(const std::vector<std::string>&)> take_header)
+        : kept(kept), take_header(std::move(take_header)) {}
+
+    const KeptColumns& kept;
+    std::function<bool(const std::vector<std::string>&)> take_header;
     CsvTable table;
-    std::vector<std::string> cells;
     bool have_header = false;
+    bool stopped = false;
+    std::optional<std::string> failure;
+    // For each header column, its place in a row's fields, or -1 when it is not kept.
+    std::vector<int> place;
+    std::vector<std::string> kept_keys;
+    Record row;
+    std::size_t column = 0;
+
+    void on_field(std::string_view cell)
+    {
+        if (stopped)
+            return;
+        if (!have_header) {
+            if (table.header.size() == most_upload_columns) {
+                failure = "the header line has more than " + std::to_string(most_upload_columns)
+                    + " columns, far more than an upload file needs";
+                stopped = true;
+                return;
+            }
+            table.header.emplace_back(cell);
+            return;
+        }
+        if (column < place.size() && place[column] >= 0)
+            row.edit_fields()[std::size_t(place[column])].second = trim_blanks(cell);
+        ++column;
+    }
 
     void end_row()
     {
+        if (stopped)
+            return;
         if (!have_header) {
-            table.header = std::move(cells);
             have_header = true;
+            arrange_columns();
+            if (take_header && !take_header(table.header))
+                stopped = true;
         } else {
-            Record row;
-            // Room for the date and flag an upload adds when the row becomes its record.
-            row.reserve(table.header.size() + 2);
-            for (std::size_t column = 0; column < table.header.size(); ++column)
-                row.edit_fields().emplace_back(table.header[column],
-                    column < cells.size() ? trim_blanks(cells[column]) : std::string());
             table.rows.push_back(std::move(row));
         }
-        cells.clear();
+        // The kept keys with empty cells, and room for the date and flag an upload adds when
+        // the row becomes its record, in one allocation.
+        Record next;
+        next.reserve(kept_keys.size() + 2);
+        for (const std::string& key : kept_keys)
+            next.edit_fields().emplace_back(key, std::string());
+        row = std::move(next);
+        column = 0;
+    }
+
+    void arrange_columns()
+    {
+        place.assign(table.header.size(), -1);
+        int next = 0;
+        for (std::size_t column = 0; column < table.header.size(); ++column) {
+            const std::string& name = table.header[column];
+            const bool wanted = kept.empty() || std::find(kept.begin(), kept.end(), name) != kept.end();
+            // A name given twice is read from its first column, as a record keeps one value a key.
+            const bool first = kept.empty()
+                || std::find(table.header.begin(), table.header.begin() + std::ptrdiff_t(column), name)
+                    == table.header.begin() + std::ptrdiff_t(column);
+            if (!wanted || !first)
+                continue;
+            place[column] = next++;
+            kept_keys.push_back(name);
+        }
     }
 };
 
 void on_field(void* field, std::size_t length, void* collector)
 {
-    static_cast<RowCollector*>(collector)->cells.emplace_back(static_cast<const char*>(field), length);
+    static_cast<RowCollector*>(collector)->on_field(std::string_view(static_cast<const char*>(field), length));
 }
 
 void on_row_end(int, void* collector) { static_cast<RowCollector*>(collector)->end_row(); }
@@ -55,6 +107,80 @@ struct ParserDeleter {
         delete parser;
     }
 };
+
+// Where the quoted field that is still open at the end of the text begins; the text is
+// otherwise well formed, as the strict parse read it to its end.
+std::size_t unclosed_quote_start(std::string_view text)
+{
+    bool field_start = true;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (field_start && c == '"') {
+            const std::size_t start = i++;
+            for (;;) {
+                const std::size_t quote = text.find('"', i);
+                if (quote == std::string_view::npos)
+                    return start;
+                i = quote + 1;
+                if (i < text.size() && text[i] == '"') {
+                    ++i;
+                    continue;
+                }
+                break;
+            }
+            field_start = false;
+            continue;
+        }
+        field_start = c == ',' || c == '\n' || c == '\r';
+        ++i;
+    }
+    return text.size();
+}
+
+std::string line_text(std::string_view text, std::size_t offset)
+{
+    return "line " + std::to_string(line_of_offset(text, offset));
+}
+
+// What the strict parse stopped at, at offset: a quote inside a field that began without
+// one, or anything else after a field's closing quote.
+CsvError malformed_at(std::string_view text, std::size_t offset)
+{
+    if (offset < text.size() && text[offset] == '"')
+        return CsvError(line_text(text, offset)
+            + " has a quote inside a field that does not begin with one; a field that holds quotes is "
+              "written in quotes, each of its quotes doubled");
+    return CsvError(line_text(text, offset) + " has text after the closing quote of a field");
+}
+
+CsvTable parse_csv(std::string_view text, const KeptColumns& kept,
+    std::function<bool(const std::vector<std::string>&)> take_header)
+{
+    std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
+    if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0)
+        throw std::bad_alloc();
+    csv_set_space_func(parser.get(), no_space);
+    RowCollector collector(kept, std::move(take_header));
+    // In pieces, so that a header refused stops the reading before the rows.
+    constexpr std::size_t piece = 1 << 16;
+    for (std::size_t offset = 0; offset < text.size() && !collector.stopped; offset += piece) {
+        const std::size_t length = std::min(piece, text.size() - offset);
+        const std::size_t parsed = csv_parse(parser.get(), text.data() + offset, length, on_field, on_row_end, &collector);
+        if (parsed != length) {
+            if (csv_error(parser.get()) == CSV_EPARSE)
+                throw malformed_at(text, offset + parsed);
+            throw std::runtime_error(std::string("CSV reading failed: ") + csv_strerror(csv_error(parser.get())));
+        }
+    }
+    if (!collector.stopped && csv_fini(parser.get(), on_field, on_row_end, &collector) != 0) {
+        if (csv_error(parser.get()) == CSV_EPARSE)
+            throw CsvError(line_text(text, unclosed_quote_start(text)) + " begins a quoted field that is never closed");
+        throw std::runtime_error(std::string("CSV reading failed: ") + csv_strerror(csv_error(parser.get())));
+    }
+    if (collector.failure)
+        throw CsvError(*collector.failure);
+    return std::move(collector.table);
+}
 
 std::string path_text(const std::filesystem::path& file) { return file.string(); }
 
@@ -74,22 +200,19 @@ std::string code_point_text(char32_t c)
     return text;
 }
 
-}
-
-CsvTable parse_csv_text(std::string_view text)
+std::string too_large(const std::filesystem::path& file)
 {
-    std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
-    if (csv_init(parser.get(), 0) != 0)
-        throw std::bad_alloc();
-    csv_set_space_func(parser.get(), no_space);
-    RowCollector collector;
-    if (csv_parse(parser.get(), text.data(), text.size(), on_field, on_row_end, &collector) != text.size()
-        || csv_fini(parser.get(), on_field, on_row_end, &collector) != 0)
-        throw std::runtime_error(std::string("CSV reading failed: ") + csv_strerror(csv_error(parser.get())));
-    return std::move(collector.table);
+    return path_text(file) + " is larger than " + std::to_string(largest_upload_file >> 20)
+        + " MB, far more than any membership's upload file";
 }
 
-CsvFile read_csv_file(const std::filesystem::path& file)
+bool is_blank_name(const std::string& name) { return trim_blanks(name).empty(); }
+
+}
+
+CsvTable parse_csv_text(std::string_view text, const KeptColumns& kept) { return parse_csv(text, kept, {}); }
+
+CsvFile read_csv_file(const std::filesystem::path& file, const CsvReading& reading)
 {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
@@ -100,29 +223,77 @@ CsvFile read_csv_file(const std::filesystem::path& file)
         return {};
     if (std::filesystem::is_directory(status))
         return failed(file, path_text(file) + " is a folder, not a file", "check the path");
-    // A device or a pipe could be read without end, or wait for a writer forever.
-    if (!std::filesystem::is_regular_file(status))
-        return failed(file, path_text(file) + " is not a plain file", "check the path");
 
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return failed(file, "Cannot open " + path_text(file) + ": " + std::strerror(errno), "open the file");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return failed(file, "Cannot read " + path_text(file) + ": " + std::strerror(errno), "read the file");
+    // The path may have become a pipe or a device since; the open handle tells, and opening
+    // it never waits for a writer.
+    std::unique_ptr<FileSystem::ReadableFile> opened;
+    std::string bytes;
+    try {
+        opened = system_file_system().open_for_reading(file);
+        if (!opened)
+            return {};
+        if (!opened->is_regular())
+            return failed(file, path_text(file) + " is not a plain file", "check the open file");
+        const std::uint64_t size = opened->stamp().size;
+        if (size > largest_upload_file)
+            return failed(file, too_large(file), "check the open file");
+        // One byte more than the size, so the end is seen without growing the text.
+        bytes.resize(std::size_t(size) + 1);
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                if (bytes.size() > largest_upload_file)
+                    return failed(file, too_large(file), "read the file");
+                bytes.resize(std::min<std::size_t>(bytes.size() * 2, largest_upload_file + 1));
+            }
+            const std::size_t got = opened->read(bytes.data() + filled, bytes.size() - filled);
+            if (got == 0)
+                break;
+            filled += got;
+        }
+        bytes.resize(filled);
+    } catch (const std::system_error& failure) {
+        return failed(file, "Cannot read " + path_text(file) + ": " + failure.code().message(), "read the file");
+    }
+    opened.reset();
 
-    const std::string text = decode_upload_text(bytes);
+    if (const auto line = mixed_encoding_line(bytes))
+        return failed(file,
+            path_text(file) + ": line " + std::to_string(*line)
+                + " is not valid UTF-8 while other lines are, so the file mixes two encodings; save it again "
+                  "from the spreadsheet as \"CSV UTF-8\"",
+            "decode the text");
+    const std::string text = decode_upload_text(std::move(bytes));
     if (const auto control = first_control_character(text))
         return failed(file,
             path_text(file) + " is not a text file (it holds the control character " + code_point_text(*control)
                 + "); save it from the spreadsheet as CSV",
             "decode the text");
+
     CsvFile result;
     result.status = CsvFileStatus::Read;
+    const auto take_header = [&](const std::vector<std::string>& header) {
+        if (std::all_of(header.begin(), header.end(), is_blank_name)) {
+            result.status = CsvFileStatus::NoHeader;
+            return false;
+        }
+        if (reading.check_header) {
+            if (auto refusal = reading.check_header(header)) {
+                result.status = CsvFileStatus::Refused;
+                result.failure = std::move(*refusal);
+                return false;
+            }
+        }
+        return true;
+    };
     try {
-        result.table = parse_csv_text(text);
+        result.table = parse_csv(text, reading.kept, take_header);
     } catch (const std::runtime_error& failure) {
-        return failed(file, failure.what(), "parse the comma-separated values");
+        return failed(file, path_text(file) + ": " + failure.what(), "parse the comma-separated values");
     }
+    if (result.table.header.empty())
+        result.status = CsvFileStatus::NoHeader;
+    if (result.status != CsvFileStatus::Read)
+        result.table = {};
     return result;
 }

@@ -21,6 +21,22 @@ Record history_record(const UploadKeys& keys, const std::string& season, const s
 
 }
 
+const KeptColumns history_upload_columns = {"mfad", "mfsp", "mfsn", "2001", "2002", "2003", "2004"};
+
+std::string stored_group(std::string_view cell)
+{
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = cell.find('.');
+    if (point == std::string_view::npos || point == 0 || point + 1 == cell.size())
+        return std::string(cell);
+    const std::string_view whole = cell.substr(0, point);
+    const std::string_view fraction = cell.substr(point + 1);
+    if (!std::all_of(whole.begin(), whole.end(), is_digit)
+        || !std::all_of(fraction.begin(), fraction.end(), [](char c) { return c == '0'; }))
+        return std::string(cell);
+    return std::string(whole);
+}
+
 UploadOutcome check_history_rows(
     RecordList rows, const RecordList& members, const RecordList& participants, const UploadKeys& keys)
 {
@@ -64,7 +80,7 @@ UploadOutcome check_history_rows(
                 ++outcome.counts.existing;
                 continue;
             }
-            outcome.added.push_back(history_record(keys, season, sort_name, group));
+            outcome.added.push_back(history_record(keys, season, sort_name, stored_group(group)));
             ++outcome.counts.added;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -107,16 +108,14 @@ void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
     fields.resize(keys.size());
 }
 
-// The member record's keys taken from the row, in the record's order.
+// The member record's keys taken from the row, in the record's order (adult_upload_columns).
 enum AdultColumn { AD, SP, SN, NM1, PH1, EM1, NM2, PH2, EM2, NM3, PH3, EM3, AS, GC, ADULT_COLUMNS };
-const std::vector<std::string_view> adult_columns = {
-    "mfad", "mfsp", "mfsn", "mfnm1", "mfph1", "mfem1", "mfnm2", "mfph2", "mfem2", "mfnm3", "mfph3", "mfem3", "mfas", "mfgc"};
 
 // The member record a row would make, made of the row itself: its cells under their keys,
 // then "mfkd" and "mfdt".
 Record member_record(Record&& row, const UploadKeys& keys)
 {
-    arrange_fields(row, adult_columns);
+    arrange_fields(row, adult_upload_columns);
     row.edit_fields().emplace_back("mfkd", "No");
     row.edit_fields().emplace_back("mfdt", keys.today);
     return std::move(row);
@@ -162,7 +161,8 @@ std::optional<RowEnd> check_person(RowChecks& checks, const Record& family, int 
 std::optional<RowEnd> check_against_others(RowChecks& checks, const std::string& sort_name,
     const std::unordered_set<std::string>& existing, std::string& previous_sort_name)
 {
-    if (existing.contains(sort_name))
+    // An upload into an empty member file need not hash every sort name.
+    if (!existing.empty() && existing.contains(sort_name))
         return RowEnd::Existing;
     if (sort_name == previous_sort_name)
         return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
@@ -225,7 +225,35 @@ bool passes_own_checks(Record& family, const UploadKeys& keys)
     return check_adult_row(checks, family, no_sort_names, no_previous_sort_name, keys) == RowEnd::Accepted;
 }
 
-RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
+// The member families by administrator, sponsor and sort name, each the first of its keys in
+// the list.
+class FamilyIndex {
+public:
+    explicit FamilyIndex(const RecordList& members)
+    {
+        places_.reserve(members.size());
+        for (std::size_t place = 0; place < members.size(); ++place)
+            places_.emplace(key(members[place].get("mfad"), members[place].get("mfsp"), members[place].get("mfsn")), place);
+    }
+    std::optional<std::size_t> find(const std::string& admin, const std::string& sponsor, const std::string& sort_name) const
+    {
+        const auto found = places_.find(key(admin, sponsor, sort_name));
+        return found == places_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+    }
+
+private:
+    // NUL parts the keys, since no checked key holds one.
+    static std::string key(const std::string& admin, const std::string& sponsor, const std::string& sort_name)
+    {
+        std::string joined;
+        joined.reserve(admin.size() + sponsor.size() + sort_name.size() + 2);
+        joined.append(admin).append(1, '\0').append(sponsor).append(1, '\0').append(sort_name);
+        return joined;
+    }
+    std::unordered_map<std::string, std::size_t> places_;
+};
+
+RowEnd check_kid_row(RowChecks& checks, const Record& row, KidsOutcome& outcome, const FamilyIndex& families,
     const std::unordered_set<std::string>& existing, std::string& previous_sort_name, const UploadKeys& keys)
 {
     if (const auto end = checks.owner_mismatch(row.get("kdad"), row.get("kdsp"), keys))
@@ -235,17 +263,18 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
     if (const auto problem = identifier_problem_utf8(sort_name))
         return checks.refused(problem, QStringLiteral("Invalid Member sort name, ") + qt(sort_name));
-    const auto family = std::find_if(members.begin(), members.end(), [&](const Record& member) {
-        return member.get("mfad") == row.get("kdad") && member.get("mfsp") == row.get("kdsp")
-            && member.get("mfsn") == sort_name;
-    });
-    if (family == members.end())
+    const auto place = families.find(row.get("kdad"), row.get("kdsp"), sort_name);
+    if (!place)
         return checks.process(QStringLiteral("Adult Member not found, ") + qt(sort_name));
+    Record& family = outcome.members[*place];
+    const bool marked = family.get("mfkd") == "Yes";
     // The family is marked whatever the rest of the row decides; the mark is kept only when
-    // the upload adds kids.
-    family->set("mfkd", "Yes");
-    if (existing.contains(sort_name))
+    // the upload adds kids, or mends the member file.
+    family.set("mfkd", "Yes");
+    if (existing.contains(sort_name)) {
+        outcome.members_to_mend = outcome.members_to_mend || !marked;
         return RowEnd::Existing;
+    }
     if (sort_name == previous_sort_name)
         return checks.process(QStringLiteral("Duplicate upload Kid ") + qt(sort_name));
     previous_sort_name = sort_name;
@@ -254,12 +283,9 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, RecordList& members,
     return RowEnd::Accepted;
 }
 
-const std::vector<std::string_view> kid_columns = {
-    "kdad", "kdsp", "kdsn", "kdnm1", "kdnm2", "kdnm3", "kdnm4", "kdnm5", "kdnm6", "kdnm7", "kdnm8"};
-
 Record kids_record(Record&& row, const UploadKeys& keys)
 {
-    arrange_fields(row, kid_columns);
+    arrange_fields(row, kid_upload_columns);
     row.edit_fields().emplace_back("kddt", keys.today);
     return std::move(row);
 }
@@ -283,6 +309,26 @@ bool tally(UploadCounts& counts, RowEnd end)
     return false;
 }
 
+}
+
+const KeptColumns adult_upload_columns = {
+    "mfad", "mfsp", "mfsn", "mfnm1", "mfph1", "mfem1", "mfnm2", "mfph2", "mfem2", "mfnm3", "mfph3", "mfem3", "mfas", "mfgc"};
+const KeptColumns kid_upload_columns = {
+    "kdad", "kdsp", "kdsn", "kdnm1", "kdnm2", "kdnm3", "kdnm4", "kdnm5", "kdnm6", "kdnm7", "kdnm8"};
+
+std::optional<std::string> other_upload_type(const std::vector<std::string>& header, bool kids_chosen)
+{
+    const auto holds_any = [&header](const KeptColumns& columns) {
+        return std::any_of(header.begin(), header.end(), [&columns](const std::string& name) {
+            return std::find(columns.begin(), columns.end(), name) != columns.end();
+        });
+    };
+    const KeptColumns& chosen = kids_chosen ? kid_upload_columns : adult_upload_columns;
+    const KeptColumns& other = kids_chosen ? adult_upload_columns : kid_upload_columns;
+    if (holds_any(chosen) || !holds_any(other))
+        return std::nullopt;
+    return kids_chosen ? "This file has the columns of an Adults upload; choose Upload Type Adults."
+                       : "This file has the columns of a Kids upload; choose Upload Type Kids.";
 }
 
 UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const UploadKeys& keys)
@@ -322,10 +368,11 @@ KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const Rec
     const std::unordered_set<std::string> existing = sort_names_of(kids, "kdsn");
     KidsOutcome outcome;
     outcome.members = members;
+    const FamilyIndex families(outcome.members);
     RowChecks checks(outcome);
     std::string previous_sort_name;
     for (Record& row : rows) {
-        const RowEnd end = check_kid_row(checks, row, outcome.members, existing, previous_sort_name, keys);
+        const RowEnd end = check_kid_row(checks, row, outcome, families, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
             outcome.added.push_back(kids_record(std::move(row), keys));
         if (!tally(outcome.counts, end))

@@ -2,6 +2,7 @@
 
 #include "app/record_order.h"
 #include "ui/Ui_MainWindow.h"
+#include "uploads/kids_saves.h"
 #include "uploads/member_rows.h"
 #include "uploads/upload_steps.h"
 
@@ -56,7 +57,13 @@ void MainApp::upload_member_data()
         validation_focus(ui->upmfn);
         return;
     }
-    std::optional<CsvTable> table = read_upload_file(*this, file, ui->upmfn, "upload_member_data");
+    const bool kids_chosen = ui->upmcb1->get() == QLatin1String("Kids");
+    CsvReading reading;
+    reading.kept = kids_chosen ? kid_upload_columns : adult_upload_columns;
+    reading.check_header = [kids_chosen](const std::vector<std::string>& header) {
+        return other_upload_type(header, kids_chosen);
+    };
+    std::optional<CsvTable> table = read_upload_file(*this, file, reading, ui->upmfn, "upload_member_data");
     if (!table)
         return;
     const QString member_file = record_file("MF");
@@ -64,7 +71,7 @@ void MainApp::upload_member_data()
     const UploadKeys keys = upload_keys(*this, ui->upmsp->get());
 
     UploadCounts counts;
-    if (ui->upmcb1->get() == QLatin1String("Kids")) {
+    if (kids_chosen) {
         if (members.empty()) {
             report_error(QStringLiteral("Member file empty. Upload adults first."));
             return;
@@ -72,14 +79,9 @@ void MainApp::upload_member_data()
         RecordList kids = open_read_kids();
         KidsOutcome outcome = check_kid_rows(std::move(table->rows), members, kids, keys);
         show_upload_notices(*this, outcome.notices);
-        if (!outcome.added.empty()) {
-            kids.insert(kids.end(), std::make_move_iterator(outcome.added.begin()),
-                std::make_move_iterator(outcome.added.end()));
-            sort_kids(kids);
-            save_list(record_file("KD"), kids);
-            save_list(member_file, outcome.members);
-        }
         counts = outcome.counts;
+        save_kids_upload(std::move(outcome), std::move(kids),
+            [this](const char* kind, const RecordList& records) { save_list(record_file(kind), records); });
     } else {
         UploadOutcome outcome = check_adult_rows(std::move(table->rows), members, keys);
         show_upload_notices(*this, outcome.notices);

@@ -22,15 +22,21 @@ QString shown_path(const std::filesystem::path& path)
     return QDir::toNativeSeparators(path_text(path));
 }
 
-std::optional<CsvTable> read_upload_file(
-    MainApp& app, const std::filesystem::path& file, Entry* file_name_field, const char* operation)
+std::optional<CsvTable> read_upload_file(MainApp& app, const std::filesystem::path& file, const CsvReading& reading,
+    Entry* file_name_field, const char* operation)
 {
-    CsvFile read = read_csv_file(file);
+    CsvFile read = read_csv_file(file, reading);
     switch (read.status) {
     case CsvFileStatus::Read:
         return std::move(read.table);
     case CsvFileStatus::Missing:
         app.report_error(QStringLiteral("Upload file ") + shown_path(file) + QStringLiteral(" not found!"));
+        break;
+    case CsvFileStatus::NoHeader:
+        app.report_error(QStringLiteral("Upload file ") + shown_path(file) + QStringLiteral(" has no header line!"));
+        break;
+    case CsvFileStatus::Refused:
+        app.report_error(to_qt(read.failure));
         break;
     case CsvFileStatus::Failed:
         app.dialogs().error(QStringLiteral("Velmora = Upload Error"),

@@ -22,11 +22,12 @@ std::filesystem::path joined_upload_path(const QString& folder, const QString& n
 // A path as the platform writes it, for messages.
 QString shown_path(const std::filesystem::path& path);
 
-// Reads every row of the upload file. A missing file is reported through report_error, any
-// other failure in the upload error box with its trace in the detail area; then the focus
-// is on the File Name field and nothing is returned.
-std::optional<CsvTable> read_upload_file(
-    MainApp& app, const std::filesystem::path& file, Entry* file_name_field, const char* operation);
+// Reads every row of the upload file. A missing file, one without a header line and a header
+// refused by the reading's check are reported through report_error, any other failure in
+// the upload error box with its trace in the detail area; then the focus is on the File
+// Name field and nothing is returned.
+std::optional<CsvTable> read_upload_file(MainApp& app, const std::filesystem::path& file, const CsvReading& reading,
+    Entry* file_name_field, const char* operation);
 
 // Shows the messages of an upload in their order.
 void show_upload_notices(MainApp& app, const std::vector<UploadNotice>& notices);

@@ -2,6 +2,7 @@
 
 #include "app/utf8_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -59,12 +60,12 @@ char32_t cp1252_code_point(unsigned char byte)
     return byte >= 0x80 && byte <= 0x9F ? cp1252_high[byte - 0x80] : char32_t(byte);
 }
 
-std::string decode_upload_text(std::string_view bytes)
+std::string decode_upload_text(std::string bytes)
 {
     if (is_valid_utf8(bytes)) {
         if (bytes.starts_with(byte_order_mark))
-            bytes.remove_prefix(byte_order_mark.size());
-        return std::string(bytes);
+            bytes.erase(0, byte_order_mark.size());
+        return bytes;
     }
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 8);
@@ -73,9 +74,50 @@ std::string decode_upload_text(std::string_view bytes)
     return text;
 }
 
+std::optional<std::size_t> mixed_encoding_line(std::string_view bytes)
+{
+    if (is_valid_utf8(bytes))
+        return std::nullopt;
+    std::optional<std::size_t> first_invalid;
+    bool multi_byte_letter = false;
+    for (std::size_t i = 0; i < bytes.size() && !(first_invalid && multi_byte_letter);) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Character c = first_character(bytes.substr(i, 4));
+        if (c.valid) {
+            multi_byte_letter = true;
+            i += c.length;
+        } else {
+            if (!first_invalid)
+                first_invalid = i;
+            ++i;
+        }
+    }
+    if (!multi_byte_letter)
+        return std::nullopt;
+    return line_of_offset(bytes, *first_invalid);
+}
+
+std::size_t line_of_offset(std::string_view text, std::size_t offset)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
 std::optional<char32_t> first_control_character(std::string_view utf8)
 {
-    for (std::size_t i = 0; i < utf8.size();) {
+    // Only bytes below 0x20, DEL and the lead byte 0xC2 of the C1 controls can begin one.
+    const auto may_begin_control = [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F || b == 0xC2;
+    };
+    const auto candidate = std::find_if(utf8.begin(), utf8.end(), may_begin_control);
+    for (std::size_t i = std::size_t(candidate - utf8.begin()); i < utf8.size();) {
         const char32_t c = next_code_point(utf8, i);
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
         if (control && c != '\t' && c != '\n' && c != '\r')
@@ -86,6 +128,13 @@ std::optional<char32_t> first_control_character(std::string_view utf8)
 
 std::string trim_blanks(std::string_view utf8)
 {
+    // Most cells begin and end with a letter of ASCII that is no blank.
+    const auto plain = [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return b > 0x20 && b < 0x80;
+    };
+    if (utf8.empty() || (plain(utf8.front()) && plain(utf8.back())))
+        return std::string(utf8);
     std::size_t begin = 0;
     while (begin < utf8.size()) {
         std::size_t next = begin;

@@ -7,7 +7,17 @@
 // The text of an upload file as UTF-8: the bytes as they are when they are valid UTF-8 (a
 // leading byte-order mark dropped), otherwise read as Windows-1252, which is what a
 // spreadsheet on Windows writes when it saves plain "CSV".
-std::string decode_upload_text(std::string_view bytes);
+std::string decode_upload_text(std::string bytes);
+
+// A file that is not valid UTF-8 but holds valid UTF-8 letters of more than one byte mixes
+// the two encodings (a spreadsheet's UTF-8 pasted into a Windows-1252 file): read as either
+// it would be stored garbled. Returns the line, counted from 1, of the first byte that is
+// not valid UTF-8 in such a file; nothing for any other file.
+std::optional<std::size_t> mixed_encoding_line(std::string_view bytes);
+
+// The line, counted from 1, on which the byte at offset stands; a line ends with LF, CR LF
+// or a lone CR.
+std::size_t line_of_offset(std::string_view text, std::size_t offset);
 
 // The character a Windows-1252 byte stands for; the five bytes that code page leaves
 // undefined stand for the C1 control of the same number, as Windows reads them.

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,4 +97,134 @@ TEST(CsvTable, FilesThatCannotBeRead)
     EXPECT_EQ(binary.status, CsvFileStatus::Failed);
     EXPECT_NE(binary.failure.find("is not a text file"), std::string::npos) << binary.failure;
     EXPECT_NE(binary.trace.find("decode the text"), std::string::npos) << binary.trace;
+}
+
+// The line named is the one where the quoted field began, counted as a text editor shows
+// the file: quoted line breaks before it count.
+TEST(CsvTable, AnUnclosedQuoteNamesTheLineWhereItsFieldBegan)
+{
+    try {
+        parse_csv_text("kdad,kdsp,kdsn,kdnm1\r\nadm01,SP01,Adams,\"Ann\r\nand Abe\"\r\nadm01,SP01,Baker,\"Bea Baker,Bo\r\n"
+                       "adm01,SP01,Cole,Cy\r\n");
+        FAIL() << "read";
+    } catch (const CsvError& error) {
+        EXPECT_STREQ(error.what(), "line 4 begins a quoted field that is never closed");
+    }
+}
+
+TEST(CsvTable, KeepsOnlyTheColumnsAsked)
+{
+    const CsvTable table = parse_csv_text("x,mfsn,y,mfad,mfsn\n1,Adams,2,adm01,Other\n3\n", {"mfad", "mfsn", "mfgc"});
+    EXPECT_EQ(table.header, (std::vector<std::string>{"x", "mfsn", "y", "mfad", "mfsn"}));
+    EXPECT_EQ(described(table.rows), (std::vector<std::string>{"mfsn=Adams|mfad=adm01", "mfsn=|mfad="}));
+}
+
+TEST(CsvTable, AHeaderOfTooManyColumnsIsRefusedAsItIsRead)
+{
+    std::string header;
+    for (std::size_t column = 0; column <= most_upload_columns; ++column)
+        header += "c" + std::to_string(column) + ",";
+    EXPECT_NO_THROW(parse_csv_text(header.substr(0, header.rfind(',', header.size() - 2)) + "\n1\n"));
+    // A row of many cells under a narrow header keeps only the header's.
+    EXPECT_EQ(parse_csv_text("a\n1" + std::string(100000, ',') + "\n").rows.at(0).fields().size(), 1u);
+    try {
+        parse_csv_text(header + "\n1\n");
+        FAIL() << "read";
+    } catch (const CsvError& error) {
+        EXPECT_STREQ(error.what(), "the header line has more than 500 columns, far more than an upload file needs");
+    }
+}
+
+TEST(CsvTable, FilesWithoutAHeaderLine)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "empty.csv";
+    for (const std::string text : {"", "\xEF\xBB\xBF", "\"\"", "\r\n\r\n", ",, \n1,2\n"}) {
+        write_file(file, text);
+        EXPECT_EQ(read_csv_file(file).status, CsvFileStatus::NoHeader) << text;
+    }
+    write_file(file, "mfad\n");
+    EXPECT_EQ(read_csv_file(file).status, CsvFileStatus::Read);
+}
+
+TEST(CsvTable, AHeaderRefusedStopsBeforeAnyRow)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "kids.csv";
+    write_file(file, "kdad,kdsn\nadm01,Adams\nadm01,\"never closed\n");
+    std::vector<std::string> seen;
+    CsvReading reading;
+    reading.check_header = [&seen](const std::vector<std::string>& header) -> std::optional<std::string> {
+        seen = header;
+        return "wrong kind";
+    };
+    const CsvFile read = read_csv_file(file, reading);
+    EXPECT_EQ(read.status, CsvFileStatus::Refused);
+    EXPECT_EQ(read.failure, "wrong kind");
+    EXPECT_EQ(seen, (std::vector<std::string>{"kdad", "kdsn"}));
+    EXPECT_TRUE(read.table.rows.empty());
+}
+
+TEST(CsvTable, AFileLargerThanAnUploadIsRefusedUnread)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "large.csv";
+    write_file(file, "a,b\n");
+    std::filesystem::resize_file(file, largest_upload_file + 1);
+    const CsvFile read = read_csv_file(file);
+    EXPECT_EQ(read.status, CsvFileStatus::Failed);
+    EXPECT_EQ(read.failure, file.string() + " is larger than 64 MB, far more than any membership's upload file");
+}
+
+TEST(CsvTable, AFileMixingUtf8AndWindows1252IsRefusedAtItsFirstLineThatIsNotUtf8)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "mixed.csv";
+    write_file(file, "mfsn,mfnm1\r\nGarcia,Jos\xC3\xA9 Garc\xC3\xAD" "a\r\nMuller,\"M\xFCller,\r\nJ\xFCrgen\"\r\n");
+    const CsvFile read = read_csv_file(file);
+    EXPECT_EQ(read.status, CsvFileStatus::Failed);
+    EXPECT_EQ(read.failure, file.string() + ": line 3 is not valid UTF-8 while other lines are, so the file mixes "
+                                            "two encodings; save it again from the spreadsheet as \"CSV UTF-8\"");
+}
+
+// Opening a named pipe for reading waits for a writer; the reader opens without waiting and
+// refuses what the open handle shows to be no plain file, even when the path changes between
+// the look at it and the open.
+TEST(CsvTable, APathThatBecomesAPipeIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "members.csv";
+    const std::filesystem::path plain = folder.path() / "plain";
+    const std::filesystem::path pipe = folder.path() / "pipe";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::atomic<bool> reading = true;
+        std::thread swapping([&] {
+            while (reading) {
+                write_file(plain, "a,b\n1,2\n");
+                std::filesystem::rename(plain, file);
+                ::mkfifo(pipe.c_str(), 0600);
+                std::filesystem::rename(pipe, file);
+            }
+        });
+        int refused = 0;
+        const auto enough = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < enough)
+            refused += read_csv_file(file).status == CsvFileStatus::Failed;
+        reading = false;
+        swapping.join();
+        std::_Exit(refused > 0 ? 0 : 2);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "a read waited on the pipe";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no read met the pipe";
 }

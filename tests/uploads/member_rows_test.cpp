@@ -60,3 +60,38 @@ TEST(AdultRows, AStopKeepsTheRowsAcceptedBeforeIt)
     ASSERT_EQ(outcome.added.size(), 1u);
     EXPECT_EQ(outcome.added[0].get("mfsn"), "Able");
 }
+
+TEST(UploadType, AFileOfTheOtherTypeIsNamed)
+{
+    using Header = std::vector<std::string>;
+    const Header adults = {"mfad", "mfsp", "mfsn", "mfnm1", "2001"};
+    const Header kids = {"kdad", "kdsp", "kdsn", "kdnm1"};
+    EXPECT_EQ(other_upload_type(adults, true), "This file has the columns of an Adults upload; choose Upload Type Adults.");
+    EXPECT_EQ(other_upload_type(kids, false), "This file has the columns of a Kids upload; choose Upload Type Kids.");
+    EXPECT_EQ(other_upload_type(adults, false), std::nullopt);
+    EXPECT_EQ(other_upload_type(kids, true), std::nullopt);
+    // A file holding a column of each is read as chosen, and so is one with neither.
+    EXPECT_EQ(other_upload_type({"kdsn", "mfsn"}, true), std::nullopt);
+    EXPECT_EQ(other_upload_type({"name", "2001"}, true), std::nullopt);
+}
+
+// A retry after an upload that saved its kids but not its member file: the rows count as
+// existing, and the member file is to be mended. A clean second run mends nothing.
+TEST(KidRows, KidsOnFileWithTheirFamilyUnmarkedMendTheMemberFile)
+{
+    const RecordList members = {{{"mfad", "adm01"}, {"mfsp", "SP01"}, {"mfsn", "Adams"}, {"mfkd", "No"}},
+        {{"mfad", "adm01"}, {"mfsp", "SP01"}, {"mfsn", "Baker"}, {"mfkd", "Yes"}}};
+    const RecordList kids = {{{"kdad", "adm01"}, {"kdsp", "SP01"}, {"kdsn", "Adams"}, {"kdnm1", "Al"}},
+        {{"kdad", "adm01"}, {"kdsp", "SP01"}, {"kdsn", "Baker"}, {"kdnm1", "Bo"}}};
+    const auto kid_row = [](const std::string& sort_name) {
+        return Record{{"kdad", "adm01"}, {"kdsp", "SP01"}, {"kdsn", sort_name}, {"kdnm1", "Kid"}};
+    };
+
+    const KidsOutcome retry = check_kid_rows({kid_row("Baker"), kid_row("Adams")}, members, kids, keys);
+    EXPECT_EQ(retry.counts, (UploadCounts{0, 2, 0}));
+    EXPECT_TRUE(retry.members_to_mend);
+    EXPECT_EQ(retry.members.at(0).get("mfkd"), "Yes");
+
+    const KidsOutcome again = check_kid_rows({kid_row("Baker")}, members, kids, keys);
+    EXPECT_FALSE(again.members_to_mend);
+}
