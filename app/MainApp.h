@@ -27,6 +27,7 @@ class PlainText;
 class QLabel;
 class QWidget;
 struct ReportKeys;
+struct PostedSeason;
 
 // What the application object needs from the world; production and tests fill it
 // differently.
@@ -180,6 +181,7 @@ public:
     void clear_assign_participants_screen();
     void restore_assign_participants_context();
     void assign_participants();
+    void find_best_groups();
 
     // Participant screen (9).
     void show_participant_tab(bool reset = true);
@@ -342,6 +344,14 @@ private:
     void wire_upload_history_screen();
     void wire_upload_browse_buttons();
     void wire_assign_screen();
+    // Screen 13: the first half of the assignment shared by both buttons (checks, questions,
+    // the posting saved); false when it stopped, having said why.
+    bool post_season_for_assignment(PostedSeason& posted);
+    // Screen 13: forms the groups with `forming`, which writes them into the records and
+    // answers how many there are, or nothing when the run ends unsaved; then shows and saves
+    // them and stamps the season. A failure shows the assign error box.
+    void form_and_save_groups(PostedSeason& posted,
+        const std::function<std::optional<long long>(PostedSeason& posted, QString& step)>& forming);
     void wire_participant_roster_screens();
     void wire_handout_screens();
     // Screen 17: both counters recounted from their boxes.

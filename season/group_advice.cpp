@@ -1,6 +1,7 @@
 #include "season/group_advice.h"
 
 #include "app/conversions.h"
+#include "season/group_check.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -93,4 +94,15 @@ LimitsAdvice advise_limits(const RecordList& participants, const std::string& sp
         }
     }
     return {std::nullopt, why_none_completes(participants, sponsor_id, season_id, season, head_counts)};
+}
+
+std::string best_groups_advice(const BestGroups& best, const GroupLimits& limits, const PriorSeasons& prior_seasons)
+{
+    if (!best.formed)
+        return "Find Best Groups cannot form all groups with these limits either.";
+    const std::string meeting =
+        meeting_again_text(best.score.meeting_again, prior_seasons, static_cast<int>(limits.look_back));
+    if (meeting.empty())
+        return "Find Best Groups forms all groups with these limits.";
+    return "Find Best Groups forms all groups with these limits, families meeting again: " + meeting + ".";
 }

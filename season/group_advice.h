@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/record.h"
+#include "season/best_groups.h"
 #include "season/group_forming.h"
+#include "season/prior_groups.h"
 
 #include <optional>
 #include <string>
@@ -20,3 +22,7 @@ struct LimitsAdvice {
 // then the larger Max Group Size.
 LimitsAdvice advise_limits(const RecordList& participants, const std::string& sponsor_id,
     const std::string& season_id, const GroupLimits& typed, const HeadCounts& head_counts);
+
+// One sentence on what Find Best Groups does with the same limits: the pairs meeting again
+// from each looked-back prior season that exists, or that it cannot form all groups either.
+std::string best_groups_advice(const BestGroups& best, const GroupLimits& limits, const PriorSeasons& prior_seasons);

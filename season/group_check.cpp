@@ -47,15 +47,22 @@ std::string range(long long low, long long high)
 
 }
 
-std::string group_check_text(const GroupCheck& check, const PriorSeasons& prior_seasons)
+std::string meeting_again_text(const std::array<long long, 4>& meeting_again, const PriorSeasons& prior_seasons,
+    int seasons)
 {
     static const char* const ago[4] = {"last season", "two seasons ago", "three seasons ago", "four seasons ago"};
     std::string meeting;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 4 && k < seasons; ++k) {
         if (prior_seasons[k] == 0)
             continue;
-        meeting += (meeting.empty() ? "" : ", ") + std::to_string(check.meeting_again[k]) + " from " + ago[k];
+        meeting += (meeting.empty() ? "" : ", ") + std::to_string(meeting_again[k]) + " from " + ago[k];
     }
+    return meeting;
+}
+
+std::string group_check_text(const GroupCheck& check, const PriorSeasons& prior_seasons)
+{
+    const std::string meeting = meeting_again_text(check.meeting_again, prior_seasons, 4);
     std::string text = meeting.empty() ? "No earlier seasons to compare with." : "Families meeting again: " + meeting + ".";
     if (check.groups > 0)
         text += " Groups of " + range(check.fewest_families, check.most_families) + " families, "

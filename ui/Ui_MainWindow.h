@@ -146,7 +146,7 @@ public:
     ScreenWidget<BlueLabel> aslbl01{this, 13};
     ScreenWidget<Entry> aspsp{this, 13}, aspec1{this, 13}, aspse{this, 13}, aspec2{this, 13}, aspmf{this, 13},
         aspms{this, 13}, asplb{this, 13}, aspec3{this, 13}, aspec4{this, 13};
-    ScreenWidget<Button> prasgb1{this, 13};
+    ScreenWidget<Button> prasgb1{this, 13}, prasgb2{this, 13};
     ScreenWidget<PlainText> asadvice{this, 13};
 
     // Screen 8, member roster.

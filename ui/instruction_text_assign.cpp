@@ -24,6 +24,11 @@ const char* const TXT_ASSIGN =
     "the results then shows the nearest limits that form all groups; after a saved assignment "
     "it shows how many families meet again from earlier seasons and how large the groups are.\n"
     "\n"
+    "   [b]Find Best Groups:[/b] asks the same questions and posts the earlier groups in the "
+    "same way, then searches for the fewest groups the limits allow, with the fewest families "
+    "meeting again, last season first, and groups as even as possible; it always completes "
+    "unless a family is larger than Max Group Size.\n"
+    "\n"
     "   [b]Late changes:[/b] once the groups are assigned, a family that joins or leaves late "
     "can be given its group by hand on the Participant Entry screen. Running Assign Groups "
     "again replaces every group of the season.";

@@ -4,7 +4,7 @@
 #include "ui/palette.h"
 
 // Assign Groups: the two keys with their names, the three limits side by side over a rule,
-// the button, the two results with the advice field beside them, and the instructions below.
+// the two buttons, the two results with the advice field beside them, and the instructions below.
 void Ui_MainWindow::_build_tab13_assign(QWidget* page)
 {
     _title(page, QStringLiteral("Assign Participant Dinner Groups"), 20, 8, 891, 30);
@@ -28,6 +28,8 @@ void Ui_MainWindow::_build_tab13_assign(QWidget* page)
     _hline(page, 20, 180, 891);
 
     prasgb1 = named(_btn(page, QStringLiteral("Assign Participant Dinner Groups"), 180, 192, 300, 32), "prasgb1");
+    // Beside it, in the room to its right, so nothing else moves.
+    prasgb2 = named(_btn(page, QStringLiteral("Find Best Groups"), 500, 192, 210, 32), "prasgb2");
     _field_label(page, QStringLiteral("Dinner Groups Assigned Date"), 20, 238, 230);
     aspec3 = named(_echo(page, 260, 238, 120), "aspec3");
     _field_label(page, QStringLiteral("Dinner Groups Assigned"), 20, 266, 230);
