@@ -334,5 +334,5 @@ ClassGrouping improve_grouping(const ClassProblem& problem, ClassGrouping start)
     const long long count = static_cast<long long>(annealed.group_of.size());
     if (count > 1000)
         return annealed;
-    return tabu_search(problem, annealed, 30000000 + 30000 * count);
+    return tabu_search(problem, annealed, 12000000 + 30000 * count);
 }

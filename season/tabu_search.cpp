@@ -73,8 +73,11 @@ private:
         int from, to, season;
     };
 
+    // Families `out` (one or two) leave group `from` for group `to`, whose families `back`
+    // (none, one or two) go the other way.
     struct Move {
-        int family = -1, to = -1, partner = -1;
+        int from = -1, to = -1;
+        std::array<int, 2> out{-1, -1}, back{-1, -1};
         ClassCost change{};
     };
 
@@ -99,7 +102,8 @@ private:
     }
 
     // The families whose moves are looked at: those meeting someone again (at most 32 of
-    // them, drawn at random), and a few others.
+    // them, drawn at random), those of the heaviest and the lightest group, for the persons,
+    // and a few others.
     std::vector<int> movers()
     {
         std::vector<int> meeting;
@@ -114,9 +118,80 @@ private:
             else if (const int at = random_.below(static_cast<int>(i) + 1); at < 32)
                 chosen[at] = meeting[i];
         }
+        const auto [lightest, heaviest] = std::minmax_element(persons_.begin(), persons_.end());
+        const auto light = lightest - persons_.begin(), heavy = heaviest - persons_.begin();
+        for (int i = 0; i < count_; ++i)
+            if (group_of_[i] == light || group_of_[i] == heavy)
+                chosen.push_back(i);
         for (int draw = 0; draw < 8; ++draw)
             chosen.push_back(random_.below(count_));
         return chosen;
+    }
+
+    static int count_of(const std::array<int, 2>& families) { return (families[0] >= 0) + (families[1] >= 0); }
+
+    // Prices the exchange, or answers false when the limits do not allow it.
+    bool priced(Move& move) const
+    {
+        const int a = move.from, b = move.to;
+        long long out_persons = 0, back_persons = 0;
+        int out_leaders = 0, back_leaders = 0;
+        for (int u : move.out)
+            if (u >= 0) {
+                out_persons += size(u);
+                out_leaders += leader(u);
+            }
+        for (int v : move.back)
+            if (v >= 0) {
+                back_persons += size(v);
+                back_leaders += leader(v);
+            }
+        const long long na = persons_[a] - out_persons + back_persons, nb = persons_[b] - back_persons + out_persons;
+        const long long fa = families_[a] - count_of(move.out) + count_of(move.back);
+        const long long fb = families_[b] - count_of(move.back) + count_of(move.out);
+        if (na > problem_.max_group_size || nb > problem_.max_group_size || fa < 1 || fa > problem_.max_families
+            || fb > problem_.max_families || leaders_[a] - out_leaders + back_leaders > 1
+            || leaders_[b] - back_leaders + out_leaders > 1)
+            return false;
+        move.change = {};
+        // Pairs within `out` and within `back` stay together; the rest change groups.
+        const auto add = [&](int family, const std::array<int, 2>& own_side, int own_group,
+                             const std::array<int, 2>& other_side, int other_group) {
+            Meetings now = meetings(family, own_group), then = meetings(family, other_group);
+            for (int w : own_side)
+                if (w >= 0 && w != family) {
+                    const Meetings m = pair(family, w);
+                    for (int k = 0; k < SEASONS; ++k)
+                        now[k] -= m[k];
+                }
+            for (int w : other_side)
+                if (w >= 0) {
+                    const Meetings m = pair(family, w);
+                    for (int k = 0; k < SEASONS; ++k)
+                        then[k] -= m[k];
+                }
+            for (int k = 0; k < SEASONS; ++k)
+                move.change[k] += then[k] - now[k];
+        };
+        for (int u : move.out)
+            if (u >= 0)
+                add(u, move.out, a, move.back, b);
+        for (int v : move.back)
+            if (v >= 0)
+                add(v, move.back, b, move.out, a);
+        move.change[PERSONS] = na * na + nb * nb - persons_[a] * persons_[a] - persons_[b] * persons_[b];
+        return true;
+    }
+
+    bool is_tabu(const Move& move) const
+    {
+        for (int u : move.out)
+            if (u >= 0 && tabu(u, move.to))
+                return true;
+        for (int v : move.back)
+            if (v >= 0 && tabu(v, move.from))
+                return true;
+        return false;
     }
 
     bool move_once()
@@ -124,8 +199,11 @@ private:
         Move best;
         bool found = false;
         int ties = 0;
-        const auto consider = [&](const Move& move, bool is_tabu) {
-            if (is_tabu) {
+        const auto consider = [&](Move& move) {
+            ++pricings_;
+            if (!priced(move))
+                return;
+            if (is_tabu(move)) {
                 ClassCost after = cost_;
                 for (int k = 0; k <= PERSONS; ++k)
                     after[k] += move.change[k];
@@ -140,51 +218,47 @@ private:
                 best = move;
             }
         };
-        const long long most_persons = problem_.max_group_size;
-        const std::vector<int> chosen = movers();
-        pricings_ += static_cast<long long>(chosen.size()) * (count_ + groups_);
-        for (int x : chosen) {
+        std::vector<std::vector<int>> members(groups_);
+        for (int i = 0; i < count_; ++i)
+            members[group_of_[i]].push_back(i);
+        for (int x : movers()) {
             const int a = group_of_[x];
-            const long long sx = size(x), pa = persons_[a];
-            const Meetings& own_x = meetings(x, a);
-            for (int g = 0; g < groups_; ++g) {
-                if (g == a)
+            // Moves and swaps with every group; one family for two, and two for one, with a
+            // few groups drawn at random, since those are many more.
+            for (int b = 0; b < groups_; ++b) {
+                if (b == a)
                     continue;
-                const long long pg = persons_[g];
-                if (families_[a] > 1 && families_[g] < problem_.max_families && pg + sx <= most_persons
-                    && !(leader(x) && leaders_[g] > 0)) {
-                    Move move{x, g, -1, {}};
-                    for (int k = 0; k < SEASONS; ++k)
-                        move.change[k] = meetings(x, g)[k] - own_x[k];
-                    move.change[PERSONS] = (pa - sx) * (pa - sx) + (pg + sx) * (pg + sx) - pa * pa - pg * pg;
-                    consider(move, tabu(x, g));
+                Move alone{a, b, {x, -1}, {-1, -1}, {}};
+                consider(alone);
+                for (int y : members[b]) {
+                    Move swap{a, b, {x, -1}, {y, -1}, {}};
+                    consider(swap);
                 }
             }
-            for (int y = 0; y < count_; ++y) {
-                const int g = group_of_[y];
-                if (g == a)
-                    continue;
-                const long long sy = size(y), pg = persons_[g];
-                if (pa - sx + sy > most_persons || pg - sy + sx > most_persons)
-                    continue;
-                if (leader(x) != leader(y) && (leader(x) ? leaders_[g] > 0 : leaders_[a] > 0))
-                    continue;
-                const Meetings both = pair(x, y);
-                const Meetings& own_y = meetings(y, g);
-                Move move{x, g, y, {}};
-                for (int k = 0; k < SEASONS; ++k)
-                    move.change[k] = meetings(x, g)[k] + meetings(y, a)[k] - 2 * both[k] - own_x[k] - own_y[k];
-                const long long na = pa - sx + sy, ng = pg - sy + sx;
-                move.change[PERSONS] = na * na + ng * ng - pa * pa - pg * pg;
-                consider(move, tabu(x, g) || tabu(y, a));
+            for (int draw = 0; draw < 3 && groups_ > 1; ++draw) {
+                const int b = (a + 1 + random_.below(groups_ - 1)) % groups_;
+                const auto& there = members[b];
+                for (std::size_t i = 0; i < there.size(); ++i) {
+                    for (std::size_t j = i + 1; j < there.size(); ++j) {
+                        Move one_for_two{a, b, {x, -1}, {there[i], there[j]}, {}};
+                        consider(one_for_two);
+                    }
+                    for (int w : members[a])
+                        if (w != x) {
+                            Move two_for_one{a, b, {x, w}, {there[i], -1}, {}};
+                            consider(two_for_one);
+                        }
+                }
             }
         }
         if (!found)
             return false;
-        const int from = group_of_[best.family];
-        shift(best.family, best.to);
-        if (best.partner >= 0)
-            shift(best.partner, from);
+        for (int u : best.out)
+            if (u >= 0)
+                shift(u, best.to);
+        for (int v : best.back)
+            if (v >= 0)
+                shift(v, best.from);
         for (int k = 0; k <= PERSONS; ++k)
             cost_[k] += best.change[k];
         if (cost_ < best_cost_) {
@@ -208,7 +282,7 @@ private:
         ++families_[to];
         leaders_[from] -= leader(family);
         leaders_[to] += leader(family);
-        tabu_until_[static_cast<std::size_t>(family) * groups_ + from] = step_ + 3 + random_.below(10);
+        tabu_until_[static_cast<std::size_t>(family) * groups_ + from] = step_ + 10 + random_.below(20);
     }
 
     const ClassProblem& problem_;
