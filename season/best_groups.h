@@ -41,11 +41,14 @@ struct BestGroups {
 // groups are numbered from 1, then each youth class's groups in class order, each class's
 // groups in the taking order of their first family.
 //
-// The fewest groups are proven by a bounded search of the packings, the rest by a tabu search
-// of moves and swaps of families between groups, run for a number of steps that grows with the
-// participants and ended early when no grouping can be better. Its random choices are seeded
-// from the random numbers prrn, so the same records and limits always give the same groups.
-// The cost grows with the participants times a small factor; the records are not changed.
+// The fewest groups come from a depth-first search of the packings from a lower bound up (a
+// count whose search runs out of steps undecided is passed over); the rest from an annealing
+// of moves, swaps and three-way turns of families between the groups and then, for classes of
+// up to a thousand families, a tabu search that also trades one family for two. Both run for
+// a number of steps that grows with the participants and end early once no grouping can be
+// better. Their random choices are seeded from the random numbers prrn, so the same records
+// and limits always give the same groups. The records are not changed. About 0.1 s for 300
+// families, 5 s for 10,000 participants.
 BestGroups find_best_groups_of(const RecordList& participants, const std::string& sponsor_id,
     const std::string& season_id, const GroupLimits& limits, const HeadCounts& head_counts);
 

@@ -57,8 +57,9 @@ ClassCost class_cost(const ClassProblem& problem, const ClassGrouping& grouping)
 // The least cost any grouping of this many groups can have: no pairs, persons spread evenly.
 ClassCost cost_floor(const ClassProblem& problem, int groups);
 
-// Moves and swaps families between the groups, keeping the limits and the number of groups,
-// towards the least cost; a tabu search whose random choices come from the problem's seed.
+// Moves families between the groups, keeping the limits and the number of groups, towards
+// the least cost: an annealing, then for up to a thousand families the tabu search below;
+// their random choices come from the problem's seed.
 ClassGrouping improve_grouping(const ClassProblem& problem, ClassGrouping start);
 
 // Tabu search from the grouping: at every step the best move or swap of a family meeting

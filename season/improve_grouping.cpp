@@ -49,7 +49,9 @@ public:
         if (groups_ < 2 || count < 2)
             return {groups_, group_of_};
         const ClassCost floor = cost_floor(problem_, groups_);
-        anneal(200000 + 2000LL * count, floor);
+        // Beyond a thousand families the groups are many and nobody need meet again; fewer
+        // steps per family keep the time per participant from growing.
+        anneal(200000 + 2000LL * std::min(count, 1000) + 500LL * std::max(count - 1000, 0), floor);
         return {groups_, best_};
     }
 
