@@ -18,13 +18,31 @@ std::string file_name_of(const fs::path& file)
     return utf8_of(file.filename());
 }
 
+// The name as a message shows it: a control character, which would end the message (a NUL)
+// or not show at all, is written as \xNN.
+std::string shown_name(std::string_view name)
+{
+    static constexpr char hex_digits[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        shown += "\\x";
+        shown += hex_digits[byte >> 4];
+        shown += hex_digits[byte & 0xF];
+    }
+    return shown;
+}
+
 void refuse_unsafe(std::string_view name)
 {
     if (leads_outside_folder(name))
-        throw StoreFailure("Refused the file name \"" + std::string(name)
-            + "\": it could lead outside its folder");
+        throw StoreFailure("Refused the file name \"" + shown_name(name) + "\": it could lead outside its folder");
     if (is_refused_by_windows(name))
-        throw StoreFailure("Refused the file name \"" + std::string(name) + "\": Windows does not take it");
+        throw StoreFailure("Refused the file name \"" + shown_name(name) + "\": Windows does not take it");
 }
 
 fs::path made_folder(const fs::path& folder)
@@ -33,6 +51,17 @@ fs::path made_folder(const fs::path& folder)
     fs::create_directories(folder, error);
     if (error)
         throw FolderAccessFailure(folder, error.message());
+    return folder;
+}
+
+// The program's own folders are the user's alone: their file names tell the administrator IDs.
+fs::path made_private_folder(const fs::path& folder)
+{
+    try {
+        create_private_folders(folder);
+    } catch (const std::system_error& failure) {
+        throw FolderAccessFailure(folder, failure.code().message());
+    }
     return folder;
 }
 
@@ -65,24 +94,45 @@ std::string local_time_stamp()
     return text;
 }
 
-// A temporary file of the record file: its name as the save makes it, the unique part being
-// six letters or digits. Record files and their damaged copies never begin with a dot.
-constexpr std::string_view temporary_end = ".tmp";
-std::string temporary_start(const std::string& file_name) { return "." + file_name + "."; }
-
-bool is_temporary_of(std::string_view name, const std::string& start)
+// The name of the file that the temporary file of this name was to replace, or nothing when
+// the name is no temporary file's. Record files, reports and damaged copies never begin with
+// a dot, as temporary files do.
+std::optional<std::string_view> target_of_temporary(std::string_view name)
 {
     constexpr std::size_t unique_size = 6;
-    if (name.size() != start.size() + unique_size + temporary_end.size() || !name.starts_with(start)
-        || !name.ends_with(temporary_end))
-        return false;
-    const std::string_view unique = name.substr(start.size(), unique_size);
-    return std::all_of(unique.begin(), unique.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    if (name.size() < 2 + unique_size + temporary_name_end.size() || !name.starts_with('.')
+        || !name.ends_with(temporary_name_end))
+        return std::nullopt;
+    const std::string_view unique = name.substr(name.size() - temporary_name_end.size() - unique_size, unique_size);
+    const std::size_t dot = name.size() - temporary_name_end.size() - unique_size - 1;
+    if (name[dot] != '.' || !std::all_of(unique.begin(), unique.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        }))
+        return std::nullopt;
+    return name.substr(1, dot - 1);
 }
 
 }
+
+// Stale files only take room, so a failure here stops no save.
+void remove_stale_temporaries(
+    FileSystem& files, const fs::path& folder, const std::function<bool(std::string_view)>& is_target)
+{
+    try {
+        for (const std::string& name : files.names_in(folder)) {
+            const std::optional<std::string_view> target = target_of_temporary(name);
+            if (!target || !is_target(*target))
+                continue;
+            try {
+                files.remove_if_stale(folder / path_from_utf8(name));
+            } catch (const std::system_error&) {
+            }
+        }
+    } catch (const std::system_error&) {
+    }
+}
+
+std::string temporary_name_start(std::string_view file_name) { return "." + std::string(file_name) + "."; }
 
 RecordStore::RecordStore(fs::path documents_dir, TimeStamp time_stamp, FileSystem& files)
     : documents_dir_(std::move(documents_dir)), time_stamp_(time_stamp ? std::move(time_stamp) : local_time_stamp),
@@ -97,13 +147,13 @@ fs::path RecordStore::documents_dir() const
 
 fs::path RecordStore::data_dir() const
 {
-    return made_folder(documents_dir() / program_folder / "Data");
+    return made_private_folder(documents_dir() / program_folder / "Data");
 }
 
 fs::path RecordStore::reports_dir(std::string_view admin_id) const
 {
     refuse_unsafe(admin_id);
-    return made_folder(documents_dir() / program_folder / "Reports" / path_from_utf8(admin_id));
+    return made_private_folder(documents_dir() / program_folder / "Reports" / path_from_utf8(admin_id));
 }
 
 fs::path RecordStore::uploads_dir() const
@@ -215,21 +265,10 @@ fs::path RecordStore::keep_damaged(const fs::path& file) const
     }
 }
 
-// Stale files only take room; one that cannot be removed is left for the next save.
 void RecordStore::remove_stale_temporaries(const fs::path& file) const
 {
-    const std::string start = temporary_start(file_name_of(file));
-    try {
-        for (const std::string& name : files_.names_in(file.parent_path())) {
-            if (!is_temporary_of(name, start))
-                continue;
-            try {
-                files_.remove_if_stale(file.parent_path() / path_from_utf8(name));
-            } catch (const std::system_error&) {
-            }
-        }
-    } catch (const std::system_error&) {
-    }
+    const std::string file_name = file_name_of(file);
+    ::remove_stale_temporaries(files_, file.parent_path(), [&](std::string_view target) { return target == file_name; });
 }
 
 SaveResult RecordStore::save(std::string_view base_name, const RecordList& records)
@@ -238,7 +277,7 @@ SaveResult RecordStore::save(std::string_view base_name, const RecordList& recor
     const std::string file_name = file_name_of(file);
     remove_stale_temporaries(file);
     const auto temporary = checked(file, "cannot create a temporary file",
-        [&] { return files_.create_temporary(file.parent_path(), temporary_start(file_name), temporary_end); });
+        [&] { return files_.create_temporary(file.parent_path(), temporary_name_start(file_name), temporary_name_end); });
     try {
         // A file larger than a load reads would lose the whole list at its next load.
         std::uint64_t written_size = 0;

@@ -77,6 +77,17 @@ inline constexpr int deepest_nesting = 8;
 // written in the file, nested arrays and objects their compact JSON text.
 std::optional<RecordList> parse_record_list(std::string_view text, std::string_view file_name);
 
+// A save writes a temporary file beside the file it replaces, named temporary_name_start of
+// that file's name, six letters or digits, and temporary_name_end.
+std::string temporary_name_start(std::string_view file_name);
+inline constexpr std::string_view temporary_name_end = ".tmp";
+
+// Removes from the folder the temporary files left by saves that were killed: those of the
+// files whose names is_target accepts, unless a running save holds them. A file that cannot
+// be removed is left for the next time.
+void remove_stale_temporaries(
+    FileSystem& files, const std::filesystem::path& folder, const std::function<bool(std::string_view)>& is_target);
+
 // The record files and report folders under one Documents folder.
 class RecordStore {
 public:

@@ -80,6 +80,11 @@ public:
 // The operating system's own file system.
 FileSystem& system_file_system();
 
+// Creates the folder and any missing parent, each new one open to this user alone (on
+// Windows the folder's place gives that already); an existing folder is fine. Throws
+// std::system_error, with "not a directory" when a file stands in the way.
+void create_private_folders(const std::filesystem::path& folder);
+
 // Names are kept as UTF-8 text; a path holds them in the system's own form (UTF-16 on
 // Windows).
 inline std::filesystem::path path_from_utf8(std::string_view text)

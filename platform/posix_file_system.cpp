@@ -250,6 +250,27 @@ public:
 
 }
 
+void create_private_folders(const fs::path& folder)
+{
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) {
+        if (!S_ISDIR(status.st_mode))
+            fail(ENOTDIR);
+        return;
+    }
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder)
+        create_private_folders(parent);
+    if (::mkdir(folder.c_str(), 0700) == 0)
+        return;
+    const int error = errno;
+    if (error != EEXIST)
+        fail(error);
+    // Made meanwhile by another copy of the program, or a file in the way.
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        fail(ENOTDIR);
+}
+
 FileSystem& system_file_system()
 {
     static PosixFileSystem instance;

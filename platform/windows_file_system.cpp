@@ -255,6 +255,11 @@ public:
 
 }
 
+void create_private_folders(const fs::path& folder)
+{
+    fs::create_directories(folder);
+}
+
 FileSystem& system_file_system()
 {
     static WindowsFileSystem instance;

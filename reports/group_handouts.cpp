@@ -39,7 +39,11 @@ HandoutRows handout_rows(const RecordList& participants, const FamilyIndex& fami
         if (participant.get("prsp") != sponsor_id || participant.get("prse") != season_id)
             continue;
         const std::string& group = participant.get("prgp");
-        handout.group_count = std::max(handout.group_count, safe_int(group));
+        ++handout.family_count;
+        if (safe_int(group) > handout.group_count) {
+            handout.group_count = safe_int(group);
+            handout.largest_group_family = participant.get("prsn");
+        }
         const Record* family = families.family_of(participant);
         if (!family)
             continue;
@@ -47,6 +51,11 @@ HandoutRows handout_rows(const RecordList& participants, const FamilyIndex& fami
             handout.rows.push_back({clean(adult.name), clean(adult.email), clean(adult.phone), group});
     }
     return handout;
+}
+
+bool is_implausible_group_count(const HandoutRows& handout)
+{
+    return handout.group_count > 2 * handout.family_count + 10;
 }
 
 std::vector<HandoutRow> group_members(const std::vector<HandoutRow>& rows, long long group_number)

@@ -34,7 +34,15 @@ struct HandoutRows {
     // The largest group number of the season's participants, each group text read as a
     // whole number (empty or not a number counts as 0).
     long long group_count = 0;
+    // The sort name of the first participant in row order holding that number.
+    std::string largest_group_family;
+    // The season's participant families, also those whose family is missing.
+    long long family_count = 0;
 };
+
+// A largest group number that no real season reaches: more than twice the families plus ten,
+// most likely a mistyped group, for which the handouts would be many empty files.
+bool is_implausible_group_count(const HandoutRows& handout);
 
 // Every adult of the season's participant families, the participants in the order of a
 // stable sort by administrator, sponsor, season and group text; participants whose family

@@ -77,6 +77,13 @@ std::optional<long long> MainApp::write_group_handouts(const ReportKeys& keys)
         dialogs().info(QStringLiteral("Velmora"), QStringLiteral("No participants in season."));
         return std::nullopt;
     }
+    if (is_implausible_group_count(handout)
+        && !dialogs().ask(QStringLiteral("Confirm Groups"),
+            QStringLiteral("The largest group number is %1, held by %2, but the season has %3 families. "
+                           "Write %1 handouts, Y/N?")
+                .arg(QString::number(handout.group_count), to_qt(handout.largest_group_family),
+                    QString::number(handout.family_count))))
+        return std::nullopt;
 
     // Each group's file is drawn and saved in turn; a failure ends the run in the report error
     // box, keeping the files saved before it and the earlier file of the failing group.

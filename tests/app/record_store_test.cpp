@@ -146,6 +146,36 @@ TEST_F(RecordStoreTest, RefusedNamesYieldNoPathAndNoFolder)
     EXPECT_FALSE(fs::exists(documents() / "Velmora" / "Reports" / "adm01"));
 }
 
+// The refusal names the whole ID, also past a NUL, with its control characters made visible.
+TEST_F(RecordStoreTest, TheRefusalOfANameShowsItWhole)
+{
+    using namespace std::string_literals;
+    EXPECT_THAT([&] { store_.reports_dir("ad\0m/x"s); },
+        ::testing::ThrowsMessage<StoreFailure>(
+            ::testing::StrEq("Refused the file name \"ad\\x00m/x\": it could lead outside its folder")));
+    EXPECT_THAT([&] { store_.data_path("SPad\0min"s); },
+        ::testing::ThrowsMessage<StoreFailure>(::testing::HasSubstr("\"SPad\\x00min\"")));
+    EXPECT_THAT([&] { store_.data_path("SPad\tmin"s); },
+        ::testing::ThrowsMessage<StoreFailure>(
+            ::testing::StrEq("Refused the file name \"SPad\\x09min\": Windows does not take it")));
+}
+
+#ifndef _WIN32
+// Other users of the computer cannot list the record files and reports, whose names tell
+// the administrator IDs.
+TEST_F(RecordStoreTest, TheProgramsFoldersAreTheUsersAlone)
+{
+    store_.data_path("MFadm01");
+    store_.report_path("adm01", "Member_Roster");
+    for (const fs::path& folder : {documents() / "Velmora", data(), documents() / "Velmora" / "Reports",
+             documents() / "Velmora" / "Reports" / "adm01"}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 07777, 0700u) << folder;
+    }
+}
+#endif
+
 TEST_F(RecordStoreTest, AFolderThatCannotBeMadeIsAFolderFailure)
 {
     write_file(documents() / "Velmora", "a file where the folder belongs");

@@ -1,6 +1,7 @@
 #include "reports/report_file.h"
 
 #include "app/record_store.h"
+#include "../app/save_in_progress.h"
 #include "../app/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,33 @@ TEST(ReportFile, AReportFolderThatCannotBeWrittenKeepsItsEarlierFile)
     EXPECT_THROW(write_report_file(file, "new"), StoreFailure);
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(content_of(file), "earlier");
+}
+
+// A report write that was killed leaves its temporary file; the next report written into
+// the folder removes it, whichever report it was, and leaves what is no such file alone.
+TEST(ReportFile, AWriteRemovesTheStaleTemporaryFilesOfEveryReport)
+{
+    TempFolder folder;
+    const std::vector<std::string> stale = {".Member_Roster.pdf.a1B2c3.tmp",
+        ".Participant_Handouts_Group_12.pdf.ZZZZZZ.tmp", ".Participant_Group_Roster.pdf.000000.tmp"};
+    const std::vector<std::string> kept = {".Member_Roster.pdf.a1B2c.tmp", ".Member_Roster.pdf.a1B2c3.tmp.x",
+        ".notes.txt.a1B2c3.tmp", "Member_Roster.pdf.a1B2c3.tmp", "Participant_Name_Tag.pdf"};
+    for (const std::string& name : stale)
+        std::ofstream(folder.path() / name) << "left by a killed write";
+    for (const std::string& name : kept)
+        std::ofstream(folder.path() / name) << "kept";
+    const std::string running = ".Participant_Name_Roster.pdf.Owned1.tmp";
+    std::ofstream(folder.path() / running) << "being written";
+    {
+        const SaveInProgress in_progress(folder.path() / running);
+        write_report_file(folder.path() / "Member_Roster.pdf", "roster");
+    }
+    std::vector<std::string> expected = kept;
+    expected.push_back("Member_Roster.pdf");
+    expected.push_back(running);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names_in(folder.path()), expected);
+    EXPECT_EQ(content_of(folder.path() / "Member_Roster.pdf"), "roster");
 }
 
 }
