@@ -18,3 +18,9 @@ int randomize_season_participants(RecordList& participants, const std::string& s
     }
     return drawn;
 }
+
+void save_randomized_season(const RecordList& participants, const RecordList& seasons, const SaveRecordFile& save)
+{
+    save("PR", participants);
+    save("SE", seasons);
+}

@@ -90,6 +90,7 @@ void MainApp::randomize_participants()
     set_readonly_entry(ui->rzpec4, QString::number(drawn));
     set_readonly_entry(ui->rzpec3, state.today);
     season_record->set("serd", to_std(state.today));
-    save_list(record_file("SE"), seasons);
-    save_list(record_file("PR"), participants);
+    save_randomized_season(participants, seasons, [this](std::string_view kind_prefix, const RecordList& records) {
+        save_list(record_file(std::string(kind_prefix).c_str()), records);
+    });
 }
