@@ -5,7 +5,7 @@
 #include "app/record_store.h"
 #include "app/utf8_text.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 // What a text holds that the writer must look at; nearly all keys and values hold neither
 // and are copied as they stand.
 enum TextCare : unsigned {
-    outside_ascii = 1,   // to be checked as UTF-8
+    not_utf8 = 1,        // bytes outside ASCII that are no valid UTF-8
     escaped_bytes = 2,   // control characters, quotation marks or backslashes
 };
 
@@ -30,22 +30,16 @@ bool has_zero_byte(std::uint64_t bytes)
 }
 
 // Called for every eight bytes of text; worth inlining.
-[[gnu::always_inline]] inline unsigned care_of_bytes(std::uint64_t bytes)
+[[gnu::always_inline]] inline unsigned escapes_in(std::uint64_t bytes)
 {
-    const bool control = ((bytes - every_byte(0x20)) & ~bytes & every_byte(0x80)) != 0;
+    // Bytes outside ASCII look like control characters to the subtraction; they are taken out.
+    const std::uint64_t ascii = ~bytes & every_byte(0x80);
+    const bool control = ((bytes - every_byte(0x20)) & ascii) != 0;
     const bool escaped = control || has_zero_byte(bytes ^ every_byte('"')) || has_zero_byte(bytes ^ every_byte('\\'));
-    return ((bytes & every_byte(0x80)) != 0 ? outside_ascii : 0u) | (escaped ? escaped_bytes : 0u);
+    return escaped ? escaped_bytes : 0u;
 }
 
-constexpr std::array<unsigned char, 256> care_of_byte = [] {
-    std::array<unsigned char, 256> care {};
-    for (int c = 0; c < 256; ++c)
-        if (c >= 0x80)
-            care[static_cast<std::size_t>(c)] = outside_ascii;
-        else if (c < 0x20 || c == '"' || c == '\\')
-            care[static_cast<std::size_t>(c)] = escaped_bytes;
-    return care;
-}();
+bool outside_ascii(std::uint64_t bytes) { return (bytes & every_byte(0x80)) != 0; }
 
 template <typename Word>
 Word load(const char* p)
@@ -61,36 +55,72 @@ void store(char* p, Word word)
     std::memcpy(p, &word, sizeof word);
 }
 
-// Copies the text to out and tells what care it needs, eight bytes at a time: the last
-// eight, or two overlapping fours, may cover bytes already done, which changes neither the
-// copy nor the answer. When the answer is not 0 the caller writes the text again with care.
+// Checks the characters of the text that begin from checked up to to; checked, which lies
+// where a character begins, moves past them. A character may run on past to.
+[[gnu::always_inline]] inline bool check_utf8(std::string_view text, std::size_t& checked, std::size_t to)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    while (checked < to) {
+        if (bytes[checked] < 0x80) {
+            ++checked;
+            continue;
+        }
+        const std::size_t length = utf8_sequence_length(bytes + checked, bytes + text.size());
+        if (length == 0)
+            return false;
+        checked += length;
+    }
+    return true;
+}
+
+// One word of eight bytes of the text, at place at: copied, looked at for escapes, and its
+// bytes outside ASCII checked as UTF-8 from checked on.
+[[gnu::always_inline]] inline void copy_word(
+    char* out, std::string_view text, std::size_t at, unsigned& care, std::size_t& checked)
+{
+    const auto bytes = load<std::uint64_t>(text.data() + at);
+    store(out + at, bytes);
+    care |= escapes_in(bytes);
+    if (!outside_ascii(bytes))
+        checked = std::max(checked, at + 8);
+    else if (!check_utf8(text, checked, at + 8))
+        care |= not_utf8;
+}
+
+// Copies the text to out and tells what care it needs, in one pass of eight bytes at a time:
+// the last eight, or two overlapping fours, may cover bytes already done, which changes
+// neither the copy nor the answer. Bytes outside ASCII are checked as UTF-8 where they are
+// met. When the text needs escapes the caller writes it again with them.
 [[gnu::always_inline]] inline unsigned copy_and_check(char* out, std::string_view text)
 {
     const char* in = text.data();
     const std::size_t size = text.size();
+    unsigned care = 0;
+    std::size_t checked = 0;
     if (size >= 8) {
-        unsigned care = 0;
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            const auto bytes = load<std::uint64_t>(in + i);
-            care |= care_of_bytes(bytes);
-            store(out + i, bytes);
-        }
-        const auto last = load<std::uint64_t>(in + size - 8);
-        store(out + size - 8, last);
-        return care | care_of_bytes(last);
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            copy_word(out, text, i, care, checked);
+        copy_word(out, text, size - 8, care, checked);
+        return care;
     }
+    std::uint64_t bytes = 0;
     if (size >= 4) {
         const auto first = load<std::uint32_t>(in);
         const auto last = load<std::uint32_t>(in + size - 4);
         store(out, first);
         store(out + size - 4, last);
-        return care_of_bytes(first | std::uint64_t(last) << 32);
+        bytes = first | std::uint64_t(last) << 32;
+    } else {
+        for (std::size_t i = 0; i < size; ++i) {
+            out[i] = in[i];
+            bytes |= std::uint64_t(static_cast<unsigned char>(in[i])) << (8 * i);
+        }
+        // The bytes not filled read as blanks, which need no care.
+        bytes |= every_byte(' ') & ~((std::uint64_t(1) << (8 * size)) - 1);
     }
-    unsigned care = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        out[i] = in[i];
-        care |= care_of_byte[static_cast<unsigned char>(in[i])];
-    }
+    care = escapes_in(bytes);
+    if (outside_ascii(bytes) && !check_utf8(text, checked, size))
+        care |= not_utf8;
     return care;
 }
 
@@ -109,7 +139,7 @@ public:
     }
 
     // One key and its value, with the separator before them. Written as they stand, and
-    // written again with care when they hold anything that needs it.
+    // written again with escapes when they hold anything to escape.
     void put_field(bool first, std::string_view key, std::string_view value, std::size_t item)
     {
         const std::string_view separator = first ? "{\n    \"" : ",\n    \"";
@@ -128,10 +158,12 @@ public:
             out_ = out;
             return;
         }
+        if ((key_care | value_care) & not_utf8)
+            throw StoreFailure("item " + std::to_string(item) + " holds text that is not valid UTF-8");
         put(separator);
-        put_careful(key, key_care, item);
+        put_text(key, key_care);
         put("\": \"");
-        put_careful(value, value_care, item);
+        put_text(value, value_care);
         put("\"");
     }
 
@@ -166,10 +198,8 @@ private:
         out_ += piece.size();
     }
 
-    void put_careful(std::string_view text, unsigned care, std::size_t item)
+    void put_text(std::string_view text, unsigned care)
     {
-        if ((care & outside_ascii) && !is_valid_utf8(text))
-            throw StoreFailure("item " + std::to_string(item) + " holds text that is not valid UTF-8");
         if (care & escaped_bytes)
             put_escaped(text);
         else

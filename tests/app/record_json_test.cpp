@@ -171,6 +171,36 @@ TEST(SerializeRecordList, RefusesTextThatIsNotUtf8)
     }
 }
 
+// The writer checks UTF-8 as it copies, eight bytes at a time: every sequence the JSON
+// reader refuses is refused at every place of texts up to past two words, also when it is cut
+// off by the text's end or by the next byte, and valid ones around it change nothing.
+TEST(SerializeRecordList, RefusesEveryFormThatIsNoUtf8WhereverItStands)
+{
+    const std::vector<std::pair<std::string, bool>> sequences = {
+        {"\xC3\xA9", true}, {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true}, {"\xF4\x8F\xBF\xBF", true},
+        {"\xC3\xA9\xE2\x82\xAC", true}, {"\xC3", false}, {"\xE2\x82", false}, {"\xF0\x9F\x98", false},
+        {"\xC3\xC3", false}, {"\xA9", false}, {"\xC0\xAF", false}, {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false}, {"\xF4\x90\x80\x80", false}, {"\xF8\x88\x80\x80\x80", false},
+        {"\xC3\xA9\xC3", false}, {"\xC3" "a", false}};
+    for (const auto& [sequence, valid] : sequences) {
+        for (std::size_t length = 0; length <= 18; ++length) {
+            for (std::size_t place = 0; place <= length; ++place) {
+                std::string text(length, 'a');
+                text.insert(place, sequence);
+                const RecordList records = {{{"a", text}, {text, "b"}}};
+                if (valid) {
+                    EXPECT_EQ(serialize_record_list(records), as_json(records).dump(2));
+                    continue;
+                }
+                EXPECT_THROW(serialize_record_list({{{"a", text}}}), StoreFailure)
+                    << "length " << length << ", place " << place;
+                EXPECT_THROW(serialize_record_list({{{text, "b"}}}), StoreFailure);
+                EXPECT_THROW(serialize_record_list({{{"a", text + "\""}}}), StoreFailure);
+            }
+        }
+    }
+}
+
 TEST(ParseRecordList, ReadsBackWhatWasWritten)
 {
     const RecordList records = mixed_records();
