@@ -1,8 +1,8 @@
-// The member screen's Find, Next, Update and Add on a file of 5,000 families of one sponsor,
-// each run through the real MainApp operation, beside the bare load and save of the same
-// file. Find and Next only read (the sponsor file for the name echo, then the member file),
-// so their floor is the bare loads; Update and Add read and write the member file, so theirs
-// is the bare load + save.
+// The member screen's Find, Next, Update, Add and Delete on a file of 5,000 families of one
+// sponsor, each run through the real MainApp operation, beside the bare load and save of the
+// same file. Find and Next only read (the sponsor file for the name echo, then the member
+// file), so their floor is the bare loads; Update, Add and Delete read and write the member
+// file, so theirs is the bare load + save.
 #include "app/MainApp.h"
 #include "app/text.h"
 #include "bench/support/logged_in_window.h"
@@ -151,12 +151,30 @@ void BM_AddFamily(benchmark::State& state)
     }
 }
 
+// Each Delete takes one family out of the middle of the file, answering Yes to its question;
+// the file is put back while the clock is stopped, so every Delete meets 5,000 families.
+void BM_DeleteFamily(benchmark::State& state)
+{
+    MainApp& app = screen().app();
+    for (auto _ : state) {
+        app.ui->mfad01->set(QStringLiteral("SP01"));
+        app.ui->mfad02->set(QStringLiteral("Family02500"));
+        screen().dialogs().queue_answer(true);
+        app.delete_member_data();
+        state.PauseTiming();
+        screen().expect_last_box("Confirming Member Deleted!", state);
+        screen().restore_file();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_BareLoadAndSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareLoads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindLastFamilyByPrefix)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NextToLastFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UpdateLastFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AddFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeleteFamily)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 
