@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <ctime>
+#include <chrono>
 #include <unistd.h>
 
 // Ends a start-up probe at its first frame. Once the window's first exposure has been drawn
@@ -28,11 +28,12 @@ protected:
         // stop the clock.
         drawing_ = true;
         QCoreApplication::sendEvent(watched, event);
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
+        // steady_clock is the system-wide monotonic clock, so the benchmark can compare it
+        // with its own reading of the start.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
         char line[32];
         const int length = std::snprintf(line, sizeof line, "%lld\n",
-            static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
         const bool written = length > 0 && write(STDOUT_FILENO, line, static_cast<size_t>(length)) == length;
         _exit(written ? 0 : 1);
     }
