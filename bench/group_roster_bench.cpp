@@ -1,13 +1,17 @@
 // The group roster of 4,000 families, 10,000 persons (about 400 pages), from the participant,
-// member and kids lists to the saved file, beside a bare libharu program that draws the same
-// strings at the same places in the same embedded fonts and saves them; and the same for
+// member and kids lists to the saved file, beside a bare QPdfWriter program that draws the
+// same strings at the same places in the same fonts and saves them; and the same for
 // 300 families. Run with the defaults below: repetitions in random interleaving, medians
 // reported; the kB counter is the size of the file.
 #include "reports/participant_rosters.h"
 #include "reports/report_file.h"
 
 #include <benchmark/benchmark.h>
-#include <hpdf.h>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <cstdlib>
 #include <filesystem>
@@ -105,74 +109,80 @@ void VelmoraGroupRoster(benchmark::State& state)
     state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
 }
 
-// The same strings at the same places, straight through libharu.
-void BareLibharu(benchmark::State& state)
+// The same strings at the same places, straight through QPdfWriter in the same fonts.
+void BareQPdfWriter(benchmark::State& state)
 {
     const RosterData& d = data(static_cast<int>(state.range(0)));
-    const std::string file = (folder().path() / "bare.pdf").string();
-    const std::string fonts = report_font_folder().string();
-    const std::string rule(105, '=');
+    const QString file = QString::fromStdString((folder().path() / "bare.pdf").string());
+    const QString rule(105, QLatin1Char('='));
     const std::vector<int>& offsets = d.report.columns.offsets;
     const std::vector<int>& shifts = d.report.columns.cell_shifts;
+    const auto font = [](int weight, QFont::Style style, double size) {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setWeight(static_cast<QFont::Weight>(weight));
+        f.setStyle(style);
+        f.setPointSizeF(size);
+        return f;
+    };
+    const QFont regular = font(QFont::Normal, QFont::StyleNormal, 11);
+    const QFont bold16 = font(QFont::Bold, QFont::StyleNormal, 16);
+    const QFont bold12 = font(QFont::Bold, QFont::StyleNormal, 12);
+    const QFont italic = font(QFont::Normal, QFont::StyleItalic, 10);
     for (auto _ : state) {
-        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
-        HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
-        HPDF_UseUTFEncodings(pdf);
-        HPDF_Font regular = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, (fonts + "/LiberationSans-Regular.ttf").c_str(), HPDF_TRUE), "UTF-8");
-        HPDF_Font bold = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, (fonts + "/LiberationSans-Bold.ttf").c_str(), HPDF_TRUE), "UTF-8");
-        HPDF_Font italic = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, (fonts + "/LiberationSans-Italic.ttf").c_str(), HPDF_TRUE), "UTF-8");
-        HPDF_Page page = nullptr;
+        QPdfWriter writer(file);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
+        QPainter painter(&writer);
         int number = 0;
-        const auto centred = [&](float x, float y, const std::string& text) {
-            HPDF_Page_TextOut(page, x - HPDF_Page_TextWidth(page, text.c_str()) / 2, y, text.c_str());
+        const auto centred = [&](double x, double y, const QString& text) {
+            painter.drawText(QPointF(x - painter.fontMetrics().horizontalAdvance(text) / 2.0, 612 - y), text);
         };
         const auto footer = [&] {
-            HPDF_Page_SetFontAndSize(page, italic, 10);
-            centred(396, 46.8f, "Generated on: 2026-03-15      |      Page: " + std::to_string(number));
-            HPDF_Page_EndText(page);
+            painter.setFont(italic);
+            centred(396, 46.8, QStringLiteral("Generated on: 2026-03-15      |      Page: ") + QString::number(number));
         };
-        float y = 0;
+        double y = 0;
         const auto start = [&] {
-            page = HPDF_AddPage(pdf);
-            HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_LANDSCAPE);
+            if (number > 0)
+                writer.newPage();
             ++number;
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold, 16);
-            centred(396, 540, d.report.title1);
-            centred(396, 522, d.report.title2);
-            HPDF_Page_SetFontAndSize(page, bold, 12);
-            HPDF_Page_TextOut(page, 28.8f, 504, rule.c_str());
+            painter.setFont(bold16);
+            centred(396, 540, QString::fromStdString(d.report.title1));
+            centred(396, 522, QString::fromStdString(d.report.title2));
+            painter.setFont(bold12);
+            painter.drawText(QPointF(28.8, 612 - 504), rule);
             for (std::size_t i = 0; i < offsets.size(); ++i)
-                HPDF_Page_TextOut(page, 28.8f + offsets[i], 489.6f, d.report.columns.headings[i].c_str());
-            HPDF_Page_TextOut(page, 28.8f, 475.2f, rule.c_str());
-            HPDF_Page_SetFontAndSize(page, regular, 11);
-            y = 446.4f;
+                painter.drawText(QPointF(28.8 + offsets[i], 612 - 489.6), QString::fromStdString(d.report.columns.headings[i]));
+            painter.drawText(QPointF(28.8, 612 - 475.2), rule);
+            painter.setFont(regular);
+            y = 446.4;
         };
         start();
         for (const TableRow& row : d.rows) {
-            if (y < 86.4f - 0.001f) {
+            if (y < 86.4 - 1e-6) {
                 footer();
                 start();
             }
             for (std::size_t i = 0; i < row.size(); ++i)
                 if (!row[i].empty())
-                    HPDF_Page_TextOut(page, 28.8f + offsets[i] + shifts[i], y, row[i].c_str());
-            y -= 14.4f;
+                    painter.drawText(QPointF(28.8 + offsets[i] + shifts[i], 612 - y), QString::fromStdString(row[i]));
+            y -= 14.4;
         }
         footer();
-        HPDF_SaveToFile(pdf, file.c_str());
-        HPDF_Free(pdf);
+        painter.end();
     }
-    state.counters["kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+    state.counters["kB"] = static_cast<double>(fs::file_size(folder().path() / "bare.pdf")) / 1024.0;
 }
 
 }
 
 BENCHMARK(VelmoraGroupRoster)->Arg(4000)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BareLibharu)->Arg(4000)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BareQPdfWriter)->Arg(4000)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     char repetitions[] = "--benchmark_repetitions=9";

@@ -49,11 +49,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from dpkg-shlibdeps; the reports embed Liberation Sans (the newer set,
-# which also has the Vietnamese letters, when installed), printing uses lp
-# and opening a report uses the desktop's viewer.
+# which also has the Vietnamese letters, when installed) and take the letters it lacks from
+# the Noto and WenQuanYi fonts, printing uses lp and opening a report uses the desktop's viewer.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, xdg-utils, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client, xdg-utils, fonts-liberation2, fonts-noto-core, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/postinst ${CMAKE_BINARY_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -10,10 +10,10 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
-  libhpdf-dev nlohmann-json3-dev libsodium-dev libcsv-dev
+  nlohmann-json3-dev libsodium-dev libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpoppler-qt6-dev
-  xvfb xauth poppler-utils fonts-liberation fonts-liberation2 imagemagick x11-utils
-  cups-client xdg-utils
+  xvfb xauth poppler-utils qpdf fonts-liberation fonts-liberation2 imagemagick x11-utils
+  cups-client xdg-utils fonts-noto-core fonts-wqy-microhei
   "$@"
 )
 

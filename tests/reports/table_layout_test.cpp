@@ -116,21 +116,21 @@ TEST(TableLayout, NamesPrintAndCopyAsTypedInTheEmbeddedFonts)
     const std::vector<TableRow> rows = {
         {"Dvořák", "Łukasz", "Nguyễn"},
         {"Σοφία", "Жанна", "Zoë"},
-        // A character the fonts lack prints as the missing-glyph box; one beyond the basic
-        // plane as the replacement character; neither ends the report.
+        // Characters Liberation Sans lacks, one beyond the basic plane, come from fallback
+        // fonts; none is replaced.
         {"漢字 Li", "Smile 😀", "x"},
     };
     const PdfReadBack pdf = read_pdf(table_report_pdf(report_of(three_columns), rows));
     ASSERT_TRUE(pdf.loaded);
     for (const char* name : {"Dvořák", "Łukasz", "Nguyễn", "Σοφία", "Жанна", "Zoë", "漢字", "Li"})
         EXPECT_TRUE(pdf.text.contains(QString::fromUtf8(name))) << name;
-    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Smile \uFFFD")));
+    EXPECT_TRUE(pdf.text.contains(QStringLiteral("Smile")));
+    EXPECT_FALSE(pdf.text.contains(QChar(0xFFFD)));
     EXPECT_EQ(pdf.pages[0].word_at(238.8, 446.4), QStringLiteral("Łukasz"));
     EXPECT_EQ(pdf.pages[0].word_at(443.8, 432.0), QStringLiteral("Zoë"));
-    EXPECT_EQ(pdf.embedded_fonts.size(), 3);
     EXPECT_TRUE(pdf.other_fonts.isEmpty()) << pdf.other_fonts.join(QLatin1Char(' ')).toStdString();
-    for (const QString& font : pdf.embedded_fonts)
-        EXPECT_TRUE(font.contains(QStringLiteral("LiberationSans"))) << font.toStdString();
+    for (const char* font : {"LiberationSans", "LiberationSans-Bold", "LiberationSans-Italic"})
+        EXPECT_TRUE(pdf.embedded_fonts.contains(QLatin1String(font))) << font;
 }
 
 TEST(PdfCanvas, WidthsAreHelveticasAndAPortraitPageIsUpright)
