@@ -11,7 +11,25 @@ constexpr double ascent = 0.905;
 constexpr double descent = 0.212;
 constexpr double tolerance = 0.1;
 
-void quiet(const QString&, const QVariant&) {}
+void keep_warning(const QString& message, const QVariant& closure)
+{
+    static_cast<QStringList*>(closure.value<void*>())->append(message);
+}
+
+// Collects Poppler's complaints into a list while it lives; ignores them after.
+class WarningCollector {
+public:
+    explicit WarningCollector(QStringList& into)
+    {
+        Poppler::setDebugErrorFunction(keep_warning, QVariant::fromValue(static_cast<void*>(&into)));
+    }
+    ~WarningCollector() { Poppler::setDebugErrorFunction(ignore_warning, QVariant()); }
+    WarningCollector(const WarningCollector&) = delete;
+    WarningCollector& operator=(const WarningCollector&) = delete;
+
+private:
+    static void ignore_warning(const QString&, const QVariant&) {}
+};
 
 }
 
@@ -43,8 +61,8 @@ QString PdfPage::word_at(double x, double baseline) const
 
 PdfReadBack read_pdf(const std::string& bytes)
 {
-    Poppler::setDebugErrorFunction(quiet, QVariant());
     PdfReadBack result;
+    const WarningCollector collector(result.warnings);
     const std::unique_ptr<Poppler::Document> document
         = Poppler::Document::loadFromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!document || document->isLocked())

@@ -40,6 +40,7 @@ struct PdfReadBack {
     QString text;  // the whole text, as a viewer's copy would give it
     QStringList embedded_fonts;
     QStringList other_fonts;
+    QStringList warnings;  // what Poppler complained of while reading
 };
 
 PdfReadBack read_pdf(const std::string& bytes);
