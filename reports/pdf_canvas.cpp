@@ -4,14 +4,15 @@
 #include <QPageLayout>
 #include <QPageSize>
 
+#include <cmath>
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// Qt sizes fonts in whole pixels and places glyphs in 64ths of one, so text is drawn at a
-// hundred times its size, scaled down at its exact start: sizes keep their tenths of a
-// point and positions stay exact.
-constexpr double text_scale = 100;
+// Qt sizes fonts in whole pixels: a size with tenths of a point is drawn ten times as large
+// and scaled down. (Larger fonts lose Qt's glyph cache, so whole sizes stay as they are.)
+double text_scale(double size) { return size == std::floor(size) ? 1 : 10; }
 
 QPageLayout letter_page(PageTurn turn)
 {
@@ -66,7 +67,8 @@ void PdfCanvas::set_font(ReportFont font, double size)
 {
     font_ = fonts_[static_cast<int>(font)];
     size_ = size;
-    plain_font_ = font_->font(qRound(size * text_scale), false);
+    scale_ = text_scale(size);
+    plain_font_ = font_->font(qRound(size * scale_), false);
     shaped_font_set_ = false;
 }
 
@@ -75,7 +77,7 @@ QFont PdfCanvas::drawn_font(bool shaped)
     if (!shaped)
         return plain_font_;
     if (!shaped_font_set_) {
-        shaped_font_ = font_->font(qRound(size_ * text_scale), true);
+        shaped_font_ = font_->font(qRound(size_ * scale_), true);
         shaped_font_set_ = true;
     }
     return shaped_font_;
@@ -87,8 +89,15 @@ void PdfCanvas::draw_left(double x, double y, std::string_view text)
         throw ReportFailure("Text was drawn before the first page was started");
     const QString drawn = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const bool shaped = !font_->design_width(drawn, size_);
-    painter_.setFont(drawn_font(shaped));
-    painter_.setTransform(QTransform(1 / text_scale, 0, 0, 1 / text_scale, x, page_height_ - y));
+    // The painter's font is changed only when it differs, as each change costs a lookup.
+    const PainterFont wanted{font_, size_, shaped};
+    if (!(wanted == painter_font_)) {
+        painter_.setFont(drawn_font(shaped));
+        painter_font_ = wanted;
+    }
+    // Each string is placed by its own transformation, which keeps the start exact where
+    // Qt would round it to a 64th of a point.
+    painter_.setTransform(QTransform(1 / scale_, 0, 0, 1 / scale_, x, page_height_ - y));
     painter_.drawText(QPointF(0, 0), drawn);
 }
 
@@ -102,7 +111,7 @@ double PdfCanvas::text_width(std::string_view text)
     const QString measured = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (const std::optional<double> width = font_->design_width(measured, size_))
         return *width;
-    return QFontMetricsF(drawn_font(true), writer_.get()).horizontalAdvance(measured) / text_scale;
+    return QFontMetricsF(drawn_font(true), writer_.get()).horizontalAdvance(measured) / scale_;
 }
 
 std::string PdfCanvas::save()

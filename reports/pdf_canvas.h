@@ -58,12 +58,21 @@ public:
 private:
     QFont drawn_font(bool shaped);
 
+    struct PainterFont {
+        const LoadedReportFont* font = nullptr;
+        double size = 0;
+        bool shaped = false;
+        bool operator==(const PainterFont&) const = default;
+    };
+
     LoadedReportFont* fonts_[3];
     LoadedReportFont* font_;
     double size_ = 12;
+    double scale_ = 1;  // the fonts' pixels per point
     QFont plain_font_;
     QFont shaped_font_;
     bool shaped_font_set_ = false;
+    PainterFont painter_font_;
     QByteArray bytes_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;
