@@ -1,6 +1,7 @@
 #include "reports/pdf_canvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -68,14 +69,11 @@ void PdfCanvas::set_font(ReportFont font, double size)
     font_ = fonts_[static_cast<int>(font)];
     size_ = size;
     scale_ = text_scale(size);
-    plain_font_ = font_->font(qRound(size * scale_), false);
     shaped_font_set_ = false;
 }
 
-QFont PdfCanvas::drawn_font(bool shaped)
+const QFont& PdfCanvas::shaped_font()
 {
-    if (!shaped)
-        return plain_font_;
     if (!shaped_font_set_) {
         shaped_font_ = font_->font(qRound(size_ * scale_), true);
         shaped_font_set_ = true;
@@ -88,17 +86,30 @@ void PdfCanvas::draw_left(double x, double y, std::string_view text)
     if (!painter_.isActive())
         throw ReportFailure("Text was drawn before the first page was started");
     const QString drawn = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const bool shaped = !font_->design_width(drawn, size_);
-    // The painter's font is changed only when it differs, as each change costs a lookup.
-    const PainterFont wanted{font_, size_, shaped};
-    if (!(wanted == painter_font_)) {
-        painter_.setFont(drawn_font(shaped));
-        painter_font_ = wanted;
-    }
+    const bool shaped = !font_->design_offsets(drawn, size_ * scale_, offsets_);
     // Each string is placed by its own transformation, which keeps the start exact where
     // Qt would round it to a 64th of a point.
     painter_.setTransform(QTransform(1 / scale_, 0, 0, 1 / scale_, x, page_height_ - y));
-    painter_.drawText(QPointF(0, 0), drawn);
+    if (shaped) {
+        // The painter's font is changed only when it differs, as each change costs a lookup.
+        const PainterFont wanted{font_, size_};
+        if (!(wanted == painter_font_)) {
+            painter_.setFont(shaped_font());
+            painter_font_ = wanted;
+        }
+        painter_.drawText(QPointF(0, 0), drawn);
+        return;
+    }
+    // Unshaped text goes glyph by glyph at the design offsets, on Qt's 64ths so that it
+    // adds no rounding of its own from one glyph to the next.
+    const QRawFont& face = font_->face(qRound(size_ * scale_));
+    for (QPointF& offset : offsets_)
+        offset.setX(std::round(offset.x() * 64) / 64);
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(face.glyphIndexesForString(drawn));
+    run.setPositions(offsets_);
+    painter_.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void PdfCanvas::draw_centred(double x, double y, std::string_view text)
@@ -111,7 +122,7 @@ double PdfCanvas::text_width(std::string_view text)
     const QString measured = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (const std::optional<double> width = font_->design_width(measured, size_))
         return *width;
-    return QFontMetricsF(drawn_font(true), writer_.get()).horizontalAdvance(measured) / scale_;
+    return QFontMetricsF(shaped_font(), writer_.get()).horizontalAdvance(measured) / scale_;
 }
 
 std::string PdfCanvas::save()

@@ -56,12 +56,12 @@ public:
     std::string save();
 
 private:
-    QFont drawn_font(bool shaped);
+    // The current font and size for text that needs shaping or a fallback font.
+    const QFont& shaped_font();
 
     struct PainterFont {
         const LoadedReportFont* font = nullptr;
         double size = 0;
-        bool shaped = false;
         bool operator==(const PainterFont&) const = default;
     };
 
@@ -69,10 +69,10 @@ private:
     LoadedReportFont* font_;
     double size_ = 12;
     double scale_ = 1;  // the fonts' pixels per point
-    QFont plain_font_;
     QFont shaped_font_;
     bool shaped_font_set_ = false;
     PainterFont painter_font_;
+    QList<QPointF> offsets_;
     QByteArray bytes_;
     QBuffer buffer_;
     std::unique_ptr<QPdfWriter> writer_;

@@ -91,6 +91,14 @@ QFont LoadedReportFont::font(int pixel_size, bool shaped) const
     return sized;
 }
 
+const QRawFont& LoadedReportFont::face(int pixel_size)
+{
+    auto found = faces_.find(pixel_size);
+    if (found == faces_.end())
+        found = faces_.emplace(pixel_size, QRawFont::fromFont(font(pixel_size, false))).first;
+    return found->second;
+}
+
 double LoadedReportFont::advance_of(char32_t code)
 {
     const auto known = advances_.find(code);
@@ -120,6 +128,20 @@ std::optional<double> LoadedReportFont::design_width(const QString& text, double
         units += advance;
     }
     return units * size / units_per_em_;
+}
+
+bool LoadedReportFont::design_offsets(const QString& text, double size, QList<QPointF>& offsets)
+{
+    offsets.clear();
+    double units = 0;
+    for (const QChar letter : text) {
+        const double advance = advance_of(letter.unicode());
+        if (advance < 0)
+            return false;
+        offsets.append(QPointF(units * size / units_per_em_, 0));
+        units += advance;
+    }
+    return true;
 }
 
 LoadedReportFont& loaded_report_font(const fs::path& folder, ReportFont font)

@@ -26,9 +26,14 @@ public:
     // design_width is drawn unshaped, other text shaped as its script needs, in a fallback
     // font for the letters this face lacks.
     QFont font(int pixel_size, bool shaped) const;
+    // This face alone at a size in pixels, for drawing unshaped text glyph by glyph.
+    const QRawFont& face(int pixel_size);
     // The width in points of text that needs no shaping and only this face's letters: the
     // sum of the design advances. Nothing for other text.
     std::optional<double> design_width(const QString& text, double size);
+    // The same text's letter by letter: the offset of each letter's start from the text's,
+    // in points; false for other text.
+    bool design_offsets(const QString& text, double size, QList<QPointF>& offsets);
 
 private:
     // The advance in font units, or a negative number for a letter this face cannot draw
@@ -40,6 +45,7 @@ private:
     QRawFont measure_;
     double units_per_em_ = 1000;
     std::unordered_map<char32_t, double> advances_;
+    std::unordered_map<int, QRawFont> faces_;
 };
 
 // The three report fonts from a folder, read once per program run. Throws ReportFailure
