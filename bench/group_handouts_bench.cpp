@@ -6,6 +6,7 @@
 #include "maintenance/season_defaults.h"
 #include "reports/group_handouts.h"
 #include "reports/handout_wrap.h"
+#include "bench/support/bench_folder.h"
 #include "reports/report_file.h"
 
 #include <benchmark/benchmark.h>
@@ -57,29 +58,9 @@ const SeasonData& data()
     return built;
 }
 
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmora-handouts-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 const BenchFolder& folder()
 {
-    static const BenchFolder made;
+    static const BenchFolder made("velmora-handouts-bench");
     return made;
 }
 

@@ -4,6 +4,7 @@
 // 300 families. Run with the defaults below: repetitions in random interleaving, medians
 // reported; the kB counter is the size of the file.
 #include "reports/participant_rosters.h"
+#include "bench/support/bench_folder.h"
 #include "reports/report_file.h"
 
 #include <benchmark/benchmark.h>
@@ -67,29 +68,9 @@ const RosterData& data(int family_count)
     return found->second;
 }
 
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "velmora-roster-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        path_ = pattern;
-    }
-    ~BenchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 const BenchFolder& folder()
 {
-    static const BenchFolder made;
+    static const BenchFolder made("velmora-roster-bench");
     return made;
 }
 
