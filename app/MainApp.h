@@ -363,6 +363,7 @@ private:
     void show_email_entry();
     // Shows the "Process Error " box when the handout file at the path is gone.
     bool handout_file_still_there(const QString& path);
+    bool address_fit_for_mail_program(const QString& address);
     void wire_member_roster_screen();
     void wire_season_signup_screen();
     void wire_name_tags_screen();

@@ -1,4 +1,5 @@
 #include "app/MainApp.h"
+#include "app/field_rules.h"
 
 #include "app/record_store.h"
 #include "app/text.h"
@@ -145,13 +146,26 @@ void MainApp::copy_handout_path(Entry* field)
         copy_entry(field);
 }
 
+// The mail program is handed only an address of the checked form: xdg-email passes it on inside
+// quotes of its own, so an address holding a quote (from a member file edited by hand) could
+// add to the message what the user never sees, such as another attachment.
+bool MainApp::address_fit_for_mail_program(const QString& address)
+{
+    if (!email_problem(address))
+        return true;
+    report_error(QStringLiteral("The e-mail address is not one a mail program can be given:\n%1\n\n"
+                                "Correct it on the Member Entry screen and prepare the e-mails again.").arg(address));
+    return false;
+}
+
 void MainApp::compose_email_data()
 {
     if (current_tab() != EMAIL_SCREEN)
         return;
     // The message is the one on show, as the fields show it.
     const MailMessage message{ui->emladdr->get(), ui->emlsubject->get(), ui->emlbody->get(), ui->emlhopath->get()};
-    if (message.to.isEmpty() || message.attachment.isEmpty() || !handout_file_still_there(message.attachment))
+    if (message.to.isEmpty() || message.attachment.isEmpty() || !address_fit_for_mail_program(message.to)
+        || !handout_file_still_there(message.attachment))
         return;
     run_guarded_report(QStringLiteral("Velmora = Report Error"), "compose_email_data", [&] {
         const ComposedMessage composed = report_step("the mail program", [&] { return shell().compose(message); });
