@@ -14,6 +14,7 @@
 #include "season/posted_season.h"
 #include "season/prior_groups.h"
 #include "ui/Ui_MainWindow.h"
+#include "ui/busy_cursor.h"
 
 #include <QApplication>
 
@@ -213,8 +214,11 @@ void MainApp::assign_participants()
             const LimitsAdvice advice =
                 advise_limits(season.participants, season.sponsor, season.season, season.limits, season.head_counts);
             step = QStringLiteral("finding the best groups for the advice");
-            const BestGroups best = find_best_groups_of(
-                season.participants, season.sponsor, season.season, season.limits, season.head_counts);
+            const BestGroups best = [&] {
+                const BusyCursor busy;
+                return find_best_groups_of(
+                    season.participants, season.sponsor, season.season, season.limits, season.head_counts);
+            }();
             ui->asadvice->setPlainText(
                 to_qt(advice.text + " " + best_groups_advice(best, season.limits, season.prior_seasons)));
             return std::nullopt;
@@ -232,8 +236,11 @@ void MainApp::find_best_groups()
         return;
     form_and_save_groups(posted, [this](PostedSeason& season, QString& step) -> std::optional<long long> {
         step = QStringLiteral("finding the best groups");
-        const BestGroups best =
-            find_best_groups_of(season.participants, season.sponsor, season.season, season.limits, season.head_counts);
+        const BestGroups best = [&] {
+            const BusyCursor busy;
+            return find_best_groups_of(
+                season.participants, season.sponsor, season.season, season.limits, season.head_counts);
+        }();
         if (!best.formed) {
             report_error(QStringLiteral("Could not complete grouping with these settings!"));
             ui->asadvice->setPlainText(to_qt(best.why_not));
