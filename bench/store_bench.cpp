@@ -6,11 +6,14 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -155,6 +158,41 @@ void BareWriteFsyncRename(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * documents().text().size()));
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The save and the bare write of the same bytes taken in turns, so that a busy moment of the
+// machine or the disk falls on both sides alike; reports both medians and their ratio.
+void SaveBesideBareWrite(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    RecordStore store(documents().path());
+    store.load("MFadm01");
+    const fs::path temporary = documents().data() / ".MFbare.json.tmp";
+    const fs::path target = documents().data() / "MFbare.json";
+    std::vector<double> save_ms;
+    std::vector<double> bare_ms;
+    const auto milliseconds = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    for (auto _ : state) {
+        const bool save_first = save_ms.size() % 2 == 0;
+        for (int side = 0; side < 2; ++side) {
+            const auto start = clock::now();
+            if ((side == 0) == save_first)
+                benchmark::DoNotOptimize(store.save("MFadm01", documents().records()));
+            else
+                write_fsync_rename(documents().text(), temporary, target);
+            ((side == 0) == save_first ? save_ms : bare_ms).push_back(milliseconds(clock::now() - start));
+        }
+        state.SetIterationTime((save_ms.back() + bare_ms.back()) / 1000.0);
+    }
+    state.counters["save_ms"] = median(save_ms);
+    state.counters["bare_ms"] = median(bare_ms);
+    state.counters["save_per_bare"] = median(save_ms) / median(bare_ms);
+}
+
 void RecordStoreLoad(benchmark::State& state)
 {
     RecordStore store(documents().path());
@@ -194,6 +232,7 @@ void JsonLibraryDump(benchmark::State& state)
 
 BENCHMARK(RecordStoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareWriteFsyncRename)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SaveBesideBareWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(41);
 BENCHMARK(RecordStoreLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JsonLibraryReadAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SerializeRecordList)->Unit(benchmark::kMillisecond)->UseRealTime();
