@@ -1,5 +1,6 @@
 #include "uploads/csv_table.h"
 
+#include "app/utf8_text.h"
 #include "platform/file_system.h"
 #include "uploads/upload_text.h"
 
@@ -45,7 +46,7 @@ struct RowCollector {
             return;
         }
         if (column < place.size() && place[column] >= 0)
-            row.edit_fields()[std::size_t(place[column])].second = trim_blanks(cell);
+            row.edit_fields()[std::size_t(place[column])].second.assign(trimmed_blanks(cell));
         ++column;
     }
 
@@ -257,13 +258,14 @@ CsvFile read_csv_file(const std::filesystem::path& file, const CsvReading& readi
     }
     opened.reset();
 
-    if (const auto line = mixed_encoding_line(bytes))
+    const bool valid_utf8 = is_valid_utf8(bytes);
+    if (const auto line = valid_utf8 ? std::nullopt : mixed_encoding_line(bytes))
         return failed(file,
             path_text(file) + ": line " + std::to_string(*line)
                 + " is not valid UTF-8 while other lines are, so the file mixes two encodings; save it again "
                   "from the spreadsheet as \"CSV UTF-8\"",
             "decode the text");
-    const std::string text = decode_upload_text(std::move(bytes));
+    const std::string text = decode_upload_text(std::move(bytes), valid_utf8);
     if (const auto control = first_control_character(text))
         return failed(file,
             path_text(file) + " is not a text file (it holds the control character " + code_point_text(*control)

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -62,7 +64,13 @@ char32_t cp1252_code_point(unsigned char byte)
 
 std::string decode_upload_text(std::string bytes)
 {
-    if (is_valid_utf8(bytes)) {
+    const bool valid_utf8 = is_valid_utf8(bytes);
+    return decode_upload_text(std::move(bytes), valid_utf8);
+}
+
+std::string decode_upload_text(std::string bytes, bool valid_utf8)
+{
+    if (valid_utf8) {
         if (bytes.starts_with(byte_order_mark))
             bytes.erase(0, byte_order_mark.size());
         return bytes;
@@ -116,17 +124,39 @@ std::optional<char32_t> first_control_character(std::string_view utf8)
         const auto b = static_cast<unsigned char>(byte);
         return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F || b == 0xC2;
     };
-    const auto candidate = std::find_if(utf8.begin(), utf8.end(), may_begin_control);
-    for (std::size_t i = std::size_t(candidate - utf8.begin()); i < utf8.size();) {
-        const char32_t c = next_code_point(utf8, i);
-        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        if (control && c != '\t' && c != '\n' && c != '\r')
-            return c;
+    constexpr std::uint64_t every_byte = 0x0101010101010101ULL;
+    const auto has_zero_byte = [](std::uint64_t bytes) {
+        return ((bytes - every_byte) & ~bytes & (every_byte * 0x80)) != 0;
+    };
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // Plain ASCII letters, eight bytes at a time; a line break sends its eight bytes the
+        // slow way, which still finds no control in them.
+        while (i + 8 <= utf8.size()) {
+            std::uint64_t bytes;
+            std::memcpy(&bytes, utf8.data() + i, sizeof bytes);
+            const bool low = ((bytes - every_byte * 0x20) & ~bytes & (every_byte * 0x80)) != 0;
+            if (low || has_zero_byte(bytes ^ (every_byte * 0x7F)) || (bytes & (every_byte * 0x80)) != 0)
+                break;
+            i += 8;
+        }
+        for (const std::size_t stop = std::min(utf8.size(), i + 8); i < stop;) {
+            if (!may_begin_control(utf8[i])) {
+                ++i;
+                continue;
+            }
+            const char32_t c = next_code_point(utf8, i);
+            const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+            if (control && c != '\t' && c != '\n' && c != '\r')
+                return c;
+        }
     }
     return std::nullopt;
 }
 
-std::string trim_blanks(std::string_view utf8)
+std::string trim_blanks(std::string_view utf8) { return std::string(trimmed_blanks(utf8)); }
+
+std::string_view trimmed_blanks(std::string_view utf8)
 {
     // Most cells begin and end with a letter of ASCII that is no blank.
     const auto plain = [](char byte) {
@@ -134,7 +164,7 @@ std::string trim_blanks(std::string_view utf8)
         return b > 0x20 && b < 0x80;
     };
     if (utf8.empty() || (plain(utf8.front()) && plain(utf8.back())))
-        return std::string(utf8);
+        return utf8;
     std::size_t begin = 0;
     while (begin < utf8.size()) {
         std::size_t next = begin;
@@ -153,5 +183,5 @@ std::string trim_blanks(std::string_view utf8)
             break;
         end = start;
     }
-    return std::string(utf8.substr(begin, end - begin));
+    return utf8.substr(begin, end - begin);
 }

@@ -8,6 +8,8 @@
 // leading byte-order mark dropped), otherwise read as Windows-1252, which is what a
 // spreadsheet on Windows writes when it saves plain "CSV".
 std::string decode_upload_text(std::string bytes);
+// The same, for bytes already checked as UTF-8.
+std::string decode_upload_text(std::string bytes, bool valid_utf8);
 
 // A file that is not valid UTF-8 but holds valid UTF-8 letters of more than one byte mixes
 // the two encodings (a spreadsheet's UTF-8 pasted into a Windows-1252 file): read as either
@@ -29,3 +31,5 @@ std::optional<char32_t> first_control_character(std::string_view utf8);
 
 // The text without surrounding blanks, where a blank is any Unicode white space.
 std::string trim_blanks(std::string_view utf8);
+// The same, as a part of the text given.
+std::string_view trimmed_blanks(std::string_view utf8);

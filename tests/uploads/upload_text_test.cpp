@@ -28,6 +28,20 @@ TEST(UploadText, ControlCharactersMarkNoText)
     EXPECT_EQ(first_control_character(std::string("a\0b", 3)), char32_t(0));
     // A byte Windows-1252 leaves undefined becomes a C1 control.
     EXPECT_EQ(first_control_character(decode_upload_text("a\x81")), char32_t(0x81));
+    // Long texts are read eight bytes at a time: a control in any place of them is found, and
+    // letters outside ASCII (a no-break space shares the C1 controls' lead byte) are none.
+    const std::string line = "Smith,John,john@example.com,\xC2\xA0M\xC3\xBCller,817-555-1212\r\n";
+    EXPECT_EQ(first_control_character(line + line + line), std::nullopt);
+    for (std::size_t place = 0; place <= 2 * line.size(); ++place) {
+        for (const std::string& control : {std::string(1, '\0'), std::string("\x7F"), std::string("\xC2\x85")}) {
+            std::string text = line + line;
+            text.insert(place, control);
+            if (place > 0 && (static_cast<unsigned char>(text[place - 1]) & 0xC0) == 0xC0)
+                continue;
+            const char32_t expected = control.size() == 2 ? 0x85 : char32_t(static_cast<unsigned char>(control[0]));
+            EXPECT_EQ(first_control_character(text), expected) << "at " << place;
+        }
+    }
 }
 
 TEST(UploadText, TrimsUnicodeBlanks)
