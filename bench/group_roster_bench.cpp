@@ -5,6 +5,7 @@
 // reported; the kB counter is the size of the file.
 #include "reports/participant_rosters.h"
 #include "bench/support/bench_folder.h"
+#include "bench/support/interleaved_runs.h"
 #include "reports/report_file.h"
 
 #include <benchmark/benchmark.h>
@@ -164,14 +165,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    char repetitions[] = "--benchmark_repetitions=9";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (argc == 1)
-        arguments.insert(arguments.end(), {interleave, repetitions, aggregates});
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initialize_interleaved_runs(argc, argv, 9);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

@@ -6,6 +6,7 @@
 #include "bench/support/five_digits.h"
 #include "bench/support/logged_in_window.h"
 #include "ui/Ui_MainWindow.h"
+#include "bench/support/interleaved_runs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -109,14 +110,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=5";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (argc == 1)
-        arguments.insert(arguments.end(), {repetitions, interleaving, aggregates});
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initialize_interleaved_runs(argc, argv, 5);
     KidsScreen screen;
     shared_screen = &screen;
     benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 #include "ui/Ui_MainWindow.h"
 #include "uploads/csv_table.h"
 #include "uploads/member_rows.h"
+#include "bench/support/interleaved_runs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -162,15 +163,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    // Unless told otherwise: repeated runs, interleaved, reported as median and spread.
-    std::vector<char*> arguments(argv, argv + argc);
-    char repetitions[] = "--benchmark_repetitions=15";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (argc == 1)
-        arguments.insert(arguments.end(), {repetitions, interleaving, aggregates});
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initialize_interleaved_runs(argc, argv, 15);
     UploadScreen upload_screen;
     shared_screen = &upload_screen;
     benchmark::RunSpecifiedBenchmarks();
