@@ -63,7 +63,7 @@ void MainApp::login()
         for (Record& record : administrators) {
             if (record.get("adad") != typed_user)
                 continue;
-            const std::string stored = record.get("adpw");
+            const std::string_view stored = record.get("adpw");
             // An account without a password matches no typed password.
             if (stored.empty())
                 continue;

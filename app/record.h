@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -12,32 +13,79 @@
 
 // One stored record: an ordered map from text keys to text values. Keys keep the order in
 // which the record was built; an absent key reads as empty text.
+//
+// A list holds thousands of records of the same keys, so records built alike share one list
+// of keys, and a record's values lie end to end in one block of text. Views of a record's
+// keys and values last until the record is next changed.
 class Record {
 public:
-    using Field = std::pair<std::string, std::string>;
+    using Field = std::pair<std::string_view, std::string_view>;
+
+    // The fields in their order, as pairs of views.
+    class Fields {
+    public:
+        class iterator {
+        public:
+            using value_type = Field;
+            using difference_type = std::ptrdiff_t;
+            iterator(const Record* record, std::size_t place) : record_(record), place_(place) {}
+            Field operator*() const { return (*record_)[place_]; }
+            iterator& operator++()
+            {
+                ++place_;
+                return *this;
+            }
+            bool operator==(const iterator& other) const { return place_ == other.place_; }
+
+        private:
+            const Record* record_;
+            std::size_t place_;
+        };
+
+        explicit Fields(const Record& record) : record_(record) {}
+        iterator begin() const { return {&record_, 0}; }
+        iterator end() const { return {&record_, record_.size()}; }
+        std::size_t size() const { return record_.size(); }
+        bool empty() const { return record_.size() == 0; }
+        Field operator[](std::size_t place) const { return record_[place]; }
+
+    private:
+        const Record& record_;
+    };
 
     Record() = default;
     Record(std::initializer_list<Field> fields);
-    Record(const Record& other) : fields_(other.fields_) {}
-    Record(Record&&) noexcept = default;
-    Record& operator=(const Record& other);
-    Record& operator=(Record&&) noexcept = default;
 
-    const std::string& get(std::string_view key) const;
-    // Replaces the value in place, or appends the key at the end when it is new.
-    void set(std::string_view key, std::string value);
-    void reserve(std::size_t keys) { fields_.reserve(keys); }
-
-    const std::vector<Field>& fields() const { return fields_; }
-    // The fields to change in place, for builders that know their keys are distinct; the
-    // key index is dropped and made again by the next set that needs it.
-    std::vector<Field>& edit_fields()
+    std::size_t size() const { return ends_.size(); }
+    std::string_view key(std::size_t place) const { return keys_->names[place]; }
+    std::string_view value(std::size_t place) const
     {
-        index_.reset();
-        return fields_;
+        const std::size_t start = place == 0 ? 0 : ends_[place - 1];
+        return std::string_view(values_.data() + start, ends_[place] - start);
     }
+    Field operator[](std::size_t place) const { return {key(place), value(place)}; }
+    Fields fields() const { return Fields(*this); }
+    // Every value end to end, in the order of the keys.
+    std::string_view values() const { return values_; }
 
-    bool operator==(const Record& other) const { return fields_ == other.fields_; }
+    std::string_view get(std::string_view key) const;
+    // The place of the key, or size() when it is absent.
+    std::size_t place_of(std::string_view key) const;
+    // Replaces the value in place, or appends the key at the end when it is new.
+    void set(std::string_view key, std::string_view value);
+    void set_value(std::size_t place, std::string_view value);
+    // Appends a key the caller knows the record does not hold.
+    void append(std::string_view key, std::string_view value);
+    void reserve(std::size_t keys, std::size_t value_bytes);
+    // Takes every value away. The keys stay for the next record built with them in their
+    // order, which then shares them with the records copied from this one, and so does the room.
+    void clear();
+
+    // Whether both records have the same keys because they share them, which tells without
+    // comparing them.
+    bool shares_keys_with(const Record& other) const { return keys_ && keys_ == other.keys_ && size() == other.size(); }
+
+    bool operator==(const Record& other) const;
 
 private:
     // A record with this many keys finds them through an index, since a scan for every key
@@ -48,14 +96,21 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
     };
-    using Index = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
+    // The keys of the records that share them. A record uses as many as it has values; the
+    // list is changed only while one record alone holds it.
+    struct Keys {
+        std::vector<std::string> names;
+        std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index;
+        void push(std::string name);
+        void cut(std::size_t count);
+    };
 
-    // The position of the key, or the number of fields when it is absent.
-    std::size_t position(std::string_view key) const;
+    void append_key(std::string_view key);
 
-    std::vector<Field> fields_;
-    // Made by the first set once the record is large enough; a copy makes its own.
-    std::unique_ptr<Index> index_;
+    std::shared_ptr<Keys> keys_;
+    std::string values_;
+    // Where each value ends in values_.
+    std::vector<std::uint32_t> ends_;
 };
 
 using RecordList = std::vector<Record>;

@@ -103,9 +103,7 @@ private:
             if (object)
                 note_misplaced(depth_ - 1);
         } else if (depth_ == record_depth) {
-            if (object)
-                record_.reserve(last_record_size_);
-            else
+            if (!object)
                 note_misplaced(depth_ - 1);
         } else {
             nested_.push_back(object ? Json::object() : Json::array());
@@ -120,9 +118,10 @@ private:
         if (fault_)
             return true;
         if (depth_ == list_depth) {
-            last_record_size_ = record_.fields().size();
-            records_.push_back(std::move(record_));
-            record_ = Record();
+            // A copy takes no more room than its values need; the record being read keeps its
+            // room and keys for the next.
+            records_.push_back(record_);
+            record_.clear();
             ++item_;
         } else if (depth_ >= record_depth) {
             Json finished = std::move(nested_.back());
@@ -160,7 +159,6 @@ private:
     std::optional<std::string> fault_;
     RecordList records_;
     Record record_;
-    std::size_t last_record_size_ = 0;
     std::string key_;
     // A nested array or object inside a record value, kept as JSON until it is complete.
     std::vector<Json> nested_;

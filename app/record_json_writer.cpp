@@ -55,6 +55,35 @@ void store(char* p, Word word)
     std::memcpy(p, &word, sizeof word);
 }
 
+// Copies a text of a few bytes, as keys and values mostly are, without a call: two loads
+// that may overlap cover it.
+[[gnu::always_inline]] inline char* copy_short(char* out, std::string_view text)
+{
+    const char* in = text.data();
+    const std::size_t size = text.size();
+    if (size > 32) {
+        std::memcpy(out, in, size);
+    } else if (size >= 16) {
+        char first[16];
+        char last[16];
+        std::memcpy(first, in, 16);
+        std::memcpy(last, in + size - 16, 16);
+        std::memcpy(out, first, 16);
+        std::memcpy(out + size - 16, last, 16);
+    } else if (size >= 8) {
+        store(out, load<std::uint64_t>(in));
+        store(out + size - 8, load<std::uint64_t>(in + size - 8));
+    } else if (size >= 4) {
+        store(out, load<std::uint32_t>(in));
+        store(out + size - 4, load<std::uint32_t>(in + size - 4));
+    } else if (size > 0) {
+        out[0] = in[0];
+        out[size / 2] = in[size / 2];
+        out[size - 1] = in[size - 1];
+    }
+    return out + size;
+}
+
 // Checks the characters of the text that begin from checked up to to; checked, which lies
 // where a character begins, moves past them. A character may run on past to.
 [[gnu::always_inline]] inline bool check_utf8(std::string_view text, std::size_t& checked, std::size_t to)
@@ -124,6 +153,136 @@ void store(char* p, Word word)
     return care;
 }
 
+// Writes the text with the escapes of the JSON library's own writer: the short ones where
+// JSON has them, \u00xx in small hex digits for the other control characters. Needs room
+// for six bytes a byte; gives the end of what it wrote.
+char* escape_into(char* out, std::string_view text)
+{
+    static constexpr char hex_digits[] = "0123456789abcdef";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        char escape = 0;
+        switch (byte) {
+        case '"': escape = '"'; break;
+        case '\\': escape = '\\'; break;
+        case '\b': escape = 'b'; break;
+        case '\f': escape = 'f'; break;
+        case '\n': escape = 'n'; break;
+        case '\r': escape = 'r'; break;
+        case '\t': escape = 't'; break;
+        default:
+            if (byte >= 0x20) {
+                *out++ = c;
+                continue;
+            }
+            std::memcpy(out, "\\u00", 4);
+            out[4] = hex_digits[byte >> 4];
+            out[5] = hex_digits[byte & 0xF];
+            out += 6;
+            continue;
+        }
+        *out++ = '\\';
+        *out++ = escape;
+    }
+    return out;
+}
+
+// What the values of a record, end to end, need: nothing beyond being copied, unless
+// they hold a character to escape or bytes that may not be valid UTF-8 in each value.
+unsigned care_of_values(std::string_view values)
+{
+    unsigned care = 0;
+    bool wide = false;
+    const std::size_t size = values.size();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const auto bytes = load<std::uint64_t>(values.data() + i);
+        care |= escapes_in(bytes);
+        wide |= outside_ascii(bytes);
+    }
+    if (i < size) {
+        // The bytes not filled read as blanks, which need no care.
+        std::uint64_t bytes = every_byte(' ');
+        std::memcpy(&bytes, values.data() + i, size - i);
+        care |= escapes_in(bytes);
+        wide |= outside_ascii(bytes);
+    }
+    return care | (wide ? not_utf8 : 0u);
+}
+
+// Valid UTF-8 end to end is valid in each value unless a value begins inside a character.
+bool utf8_in_each_value(const Record& record)
+{
+    if (!is_valid_utf8(record.values()))
+        return false;
+    for (std::size_t place = 0; place < record.size(); ++place) {
+        const std::string_view value = record.value(place);
+        if (!value.empty() && (static_cast<unsigned char>(value.front()) & 0xC0) == 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The text before each value of a record: the separator, the key and its quotes, made once
+// for every run of records with the same keys.
+class KeyPieces {
+public:
+    void prepare(const Record& record, std::size_t item)
+    {
+        if (made_for_ && (record.shares_keys_with(*made_for_) || same_keys(record)))
+            return;
+        made_for_ = &record;
+        pieces_.clear();
+        keys_.clear();
+        size_ = 0;
+        std::string key_text;
+        for (std::size_t place = 0; place < record.size(); ++place) {
+            std::string piece = place == 0 ? "{\n    \"" : ",\n    \"";
+            const std::string_view key = record.key(place);
+            key_text.resize(key.size());
+            const unsigned care = copy_and_check(key_text.data(), key);
+            if (care & not_utf8)
+                throw StoreFailure("item " + std::to_string(item) + " holds text that is not valid UTF-8");
+            if (care & escaped_bytes) {
+                key_text.resize(6 * key.size());
+                key_text.resize(std::size_t(escape_into(key_text.data(), key) - key_text.data()));
+            }
+            piece += key_text;
+            piece += "\": \"";
+            size_ += piece.size();
+            pieces_.push_back(std::move(piece));
+            keys_.emplace_back(key);
+        }
+    }
+
+    const std::string& operator[](std::size_t place) const { return pieces_[place]; }
+    // The length of every piece together.
+    std::size_t size() const { return size_; }
+
+private:
+    // Keys are a few letters: compared in place, which is cheaper than a call to compare them.
+    bool same_keys(const Record& record) const
+    {
+        if (record.size() != keys_.size())
+            return false;
+        for (std::size_t place = 0; place < keys_.size(); ++place) {
+            const std::string_view key = record.key(place);
+            const std::string& known = keys_[place];
+            if (key.size() != known.size())
+                return false;
+            for (std::size_t i = 0; i < key.size(); ++i)
+                if (key[i] != known[i])
+                    return false;
+        }
+        return true;
+    }
+
+    const Record* made_for_ = nullptr;
+    std::vector<std::string> keys_;
+    std::vector<std::string> pieces_;
+    std::size_t size_ = 0;
+};
+
 // Collects the text in a buffer of one piece's size and hands it over whenever it is full.
 class ListWriter {
 public:
@@ -167,6 +326,19 @@ public:
         put("\"");
     }
 
+    // A record whose values need no escapes, after the pieces of its keys.
+    void put_plain_record(const Record& record, const KeyPieces& pieces)
+    {
+        room(pieces.size() + record.values().size() + record.size() + 4);
+        char* out = out_;
+        for (std::size_t place = 0; place < record.size(); ++place) {
+            out = copy_short(out, pieces[place]);
+            out = copy_short(out, record.value(place));
+            *out++ = '"';
+        }
+        out_ = copy_short(out, "\n  }");
+    }
+
     void hand_over()
     {
         take_(std::string_view(buffer_.data(), static_cast<std::size_t>(out_ - buffer_.data())));
@@ -206,37 +378,10 @@ private:
             put(text);
     }
 
-    // The escapes are those of the JSON library's own writer: the short ones where JSON
-    // has them, \u00xx in small hex digits for the other control characters.
     void put_escaped(std::string_view text)
     {
         room(6 * text.size());
-        static constexpr char hex_digits[] = "0123456789abcdef";
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            char escape = 0;
-            switch (byte) {
-            case '"': escape = '"'; break;
-            case '\\': escape = '\\'; break;
-            case '\b': escape = 'b'; break;
-            case '\f': escape = 'f'; break;
-            case '\n': escape = 'n'; break;
-            case '\r': escape = 'r'; break;
-            case '\t': escape = 't'; break;
-            default:
-                if (byte >= 0x20) {
-                    *out_++ = c;
-                    continue;
-                }
-                std::memcpy(out_, "\\u00", 4);
-                out_[4] = hex_digits[byte >> 4];
-                out_[5] = hex_digits[byte & 0xF];
-                out_ += 6;
-                continue;
-            }
-            *out_++ = '\\';
-            *out_++ = escape;
-        }
+        out_ = escape_into(out_, text);
     }
 
     const std::function<void(std::string_view)>& take_;
@@ -250,9 +395,9 @@ std::size_t size_without_escapes(const RecordList& records)
 {
     std::size_t size = 4;
     for (const Record& record : records) {
-        size += 8;
-        for (const auto& [key, value] : record.fields())
-            size += key.size() + value.size() + 12;
+        size += 8 + record.values().size();
+        for (std::size_t place = 0; place < record.size(); ++place)
+            size += record.key(place).size() + 12;
     }
     return size;
 }
@@ -266,16 +411,23 @@ void write_record_list(const RecordList& records, const std::function<void(std::
         return;
     }
     ListWriter writer(take);
+    KeyPieces pieces;
     writer.put("[");
     for (std::size_t i = 0; i < records.size(); ++i) {
+        const Record& record = records[i];
         writer.put(i == 0 ? "\n  " : ",\n  ");
-        const auto& fields = records[i].fields();
-        if (fields.empty()) {
+        if (record.size() == 0) {
             writer.put("{}");
             continue;
         }
-        for (std::size_t j = 0; j < fields.size(); ++j)
-            writer.put_field(j == 0, fields[j].first, fields[j].second, i);
+        pieces.prepare(record, i);
+        const unsigned care = care_of_values(record.values());
+        if ((care & escaped_bytes) == 0 && ((care & not_utf8) == 0 || utf8_in_each_value(record))) {
+            writer.put_plain_record(record, pieces);
+            continue;
+        }
+        for (std::size_t place = 0; place < record.size(); ++place)
+            writer.put_field(place == 0, record.key(place), record.value(place), i);
         writer.put("\n  }");
     }
     writer.put("\n]");

@@ -85,7 +85,10 @@ public:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("cannot create a temporary folder");
         path_ = pattern;
-        RecordStore(path_).save("MFadm01", records_);
+        RecordStore store(path_);
+        store.save("MFadm01", member_records());
+        // The list as the program holds it, loaded from its file.
+        records_ = store.load("MFadm01").records;
         text_ = serialize_record_list(records_);
     }
     ~BenchDocuments() { fs::remove_all(path_); }
@@ -97,7 +100,7 @@ public:
 
 private:
     fs::path path_;
-    RecordList records_ = member_records();
+    RecordList records_;
     std::string text_;
 };
 

@@ -136,14 +136,14 @@ void MainApp::add_season_data()
         .admin_id = to_std(state.User_Admin_ID),
         .sponsor_id = to_std(sponsor_id),
         .season_id = to_std(season_id),
-        .status = data->get("sest"),
-        .name = data->get("senm"),
-        .leader = data->get("seln"),
-        .phone = data->get("seph"),
-        .email = data->get("seem"),
-        .composition = data->get("segc"),
+        .status = std::string(data->get("sest")),
+        .name = std::string(data->get("senm")),
+        .leader = std::string(data->get("seln")),
+        .phone = std::string(data->get("seph")),
+        .email = std::string(data->get("seem")),
+        .composition = std::string(data->get("segc")),
         .today = to_std(state.today),
-        .kickoff = data->get("sekm"),
+        .kickoff = std::string(data->get("sekm")),
     });
 
     RecordList seasons = open_read_season();

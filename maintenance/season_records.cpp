@@ -42,8 +42,8 @@ bool season_number_less(std::string_view a, std::string_view b)
 
 SeasonAddRefusal season_add_refusal(const RecordList& seasons, const Record& season)
 {
-    const std::string& sponsor = season.get("sesp");
-    const std::string& season_id = season.get("seid");
+    const std::string_view sponsor = season.get("sesp");
+    const std::string_view season_id = season.get("seid");
     std::string reference = "0";
     for (const Record& stored : seasons) {
         if (stored.get("sesp") != sponsor)

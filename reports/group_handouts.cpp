@@ -38,7 +38,7 @@ HandoutRows handout_rows(const RecordList& participants, const FamilyIndex& fami
     for (const Record& participant : sorted) {
         if (participant.get("prsp") != sponsor_id || participant.get("prse") != season_id)
             continue;
-        const std::string& group = participant.get("prgp");
+        const std::string_view group = participant.get("prgp");
         ++handout.family_count;
         if (safe_int(group) > handout.group_count) {
             handout.group_count = safe_int(group);
@@ -48,7 +48,7 @@ HandoutRows handout_rows(const RecordList& participants, const FamilyIndex& fami
         if (!family)
             continue;
         for (const FamilyAdult& adult : FamilyIndex::adults_of(*family))
-            handout.rows.push_back({clean(adult.name), clean(adult.email), clean(adult.phone), group});
+            handout.rows.push_back({clean(adult.name), clean(adult.email), clean(adult.phone), std::string(group)});
     }
     return handout;
 }

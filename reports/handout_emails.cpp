@@ -38,7 +38,7 @@ RecordList handout_email_entries(const RecordList& participants, const RecordLis
         }
         if (!chosen)
             continue;
-        const std::string& group = participant.get("prgp");
+        const std::string_view group = participant.get("prgp");
         const std::optional<std::string> path = handout_file(group);
         if (!path)
             continue;
@@ -50,7 +50,8 @@ RecordList handout_email_entries(const RecordList& participants, const RecordLis
 
 HandoutEmail handout_email(const Record& entry, std::string_view season_name)
 {
-    return HandoutEmail{entry.get("empe"),
-        std::string(season_name) + " participant handout for group " + entry.get("empg"),
-        entry.get("empn") + ", thank you for joining. Attached is your participant handout.", entry.get("emph")};
+    return HandoutEmail{std::string(entry.get("empe")),
+        std::string(season_name) + " participant handout for group " + std::string(entry.get("empg")),
+        std::string(entry.get("empn")) + ", thank you for joining. Attached is your participant handout.",
+        std::string(entry.get("emph"))};
 }

@@ -24,7 +24,7 @@ MemberRoster member_roster_rows(const RecordList& members, const RecordList& kid
             continue;
         ++roster.families;
         const std::string adult_status
-            = family.get("mfas") + (is_adult_grouping(family.get("mfgc")) ? " Adult" : " Youth");
+            = std::string(family.get("mfas")) + (is_adult_grouping(family.get("mfgc")) ? " Adult" : " Youth");
         bool first = true;
         for (const FamilyAdult& adult : FamilyIndex::adults_of(family)) {
             TableRow row(ColumnCount);
@@ -44,7 +44,7 @@ MemberRoster member_roster_rows(const RecordList& members, const RecordList& kid
             for (const std::string& kid : families.kid_names(family)) {
                 TableRow row(ColumnCount);
                 row[Name] = kid;
-                row[Status] = family.get("mfas") + " Kid";
+                row[Status] = std::string(family.get("mfas")) + " Kid";
                 roster.rows.push_back(std::move(row));
                 ++roster.individuals;
             }

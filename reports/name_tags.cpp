@@ -82,12 +82,12 @@ std::vector<NameTag> name_tags(const RecordList& participants, const FamilyIndex
         const Record* family = families.family_of(participant);
         if (!family || (without_youth && !is_adult_grouping(family->get("mfgc"))))
             continue;
-        const std::string& group = participant.get("prgp");
+        const std::string_view group = participant.get("prgp");
         for (const FamilyAdult& adult : FamilyIndex::adults_of(*family))
-            tags.push_back({sponsor, season_name, adult.name, group});
+            tags.push_back({sponsor, season_name, std::string(adult.name), std::string(group)});
         if (with_kids)
             for (const std::string& kid : families.kid_names(*family))
-                tags.push_back({sponsor, season_name, kid, group});
+                tags.push_back({sponsor, season_name, kid, std::string(group)});
     }
     return tags;
 }

@@ -28,9 +28,9 @@ bool of_season(const Record& participant, const RosterSeason& season)
 // Appends the family's adult rows and, when the season has kids, its kid rows; the first
 // adult row carries the sort name, the prior groups and the group text.
 void append_family(RosterRows& roster, const Record& participant, const Record& family, const FamilyIndex& families,
-    const RosterSeason& season, const std::string& group_text, bool group_on_kid_rows)
+    const RosterSeason& season, std::string_view group_text, bool group_on_kid_rows)
 {
-    const std::string& grouping = family.get("mfgc");
+    const std::string_view grouping = family.get("mfgc");
     const bool youth = !is_adult_grouping(grouping);
     bool first = true;
     for (const FamilyAdult& adult : FamilyIndex::adults_of(family)) {
@@ -52,7 +52,7 @@ void append_family(RosterRows& roster, const Record& participant, const Record& 
     }
     if (!composition_includes_kids(season.composition))
         return;
-    const std::string kid_status = family.get("mfas") + " Kid";
+    const std::string kid_status = std::string(family.get("mfas")) + " Kid";
     for (const std::string& kid : families.kid_names(family)) {
         TableRow row(ColumnCount);
         row[Name] = kid;

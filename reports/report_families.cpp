@@ -6,7 +6,7 @@ std::string season_composition(const RecordList& seasons, std::string_view spons
 {
     for (const Record& season : seasons)
         if (season.get("sesp") == sponsor_id && season.get("seid") == season_id)
-            return season.get("segc");
+            return std::string(season.get("segc"));
     return {};
 }
 
@@ -61,6 +61,6 @@ std::vector<std::string> FamilyIndex::kid_names(const Record& family) const
     for (const Record* record : found->second)
         for (const char* key : keys)
             if (!record->get(key).empty())
-                names.push_back(record->get(key));
+                names.emplace_back(record->get(key));
     return names;
 }

@@ -18,10 +18,11 @@ bool composition_includes_kids(std::string_view composition);
 bool is_adult_grouping(std::string_view grouping_code);
 
 // One adult of a family: the first always, the second and third when named.
+// Views of the family record's values.
 struct FamilyAdult {
-    std::string name;
-    std::string email;
-    std::string phone;
+    std::string_view name;
+    std::string_view email;
+    std::string_view phone;
 };
 
 // The member families and kids of the reports, found by sponsor and family sort name

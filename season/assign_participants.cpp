@@ -114,7 +114,7 @@ bool MainApp::post_season_for_assignment(PostedSeason& posted)
         dialogs().info(QStringLiteral("Season Status"), QStringLiteral("Season not in Open status!"));
         return false;
     }
-    const std::string composition = season_record->get("segc");
+    const std::string composition(season_record->get("segc"));
     if (!dialogs().ask(QStringLiteral("Confirm composition"), to_qt(composition) + QStringLiteral(", Y/N?")))
         return false;
 

@@ -59,9 +59,9 @@ ClassProblem problem_of(const RecordList& participants, const std::vector<std::s
         family.size = family_size(participant);
         family.leadership = participant.get("prgc") == "Leadership";
         for (int k = 0; k < 4; ++k) {
-            const std::string& group = participant.get(PRIOR_KEYS[k]);
+            const std::string_view group = participant.get(PRIOR_KEYS[k]);
             if (!group.empty())
-                family.prior[k] = ids[k].try_emplace(group, static_cast<int>(ids[k].size()) + 1).first->second;
+                family.prior[k] = ids[k].try_emplace(std::string(group), static_cast<int>(ids[k].size()) + 1).first->second;
         }
         problem.families.push_back(family);
         for (unsigned char c : participant.get("prrn"))
@@ -86,7 +86,7 @@ std::string too_large(const RecordList& participants, const std::vector<std::siz
     for (std::size_t i : members)
         if (!largest || family_size(participants[i]) > family_size(*largest))
             largest = &participants[i];
-    return "No grouping fits these limits: the family " + largest->get("prsn") + " has "
+    return "No grouping fits these limits: the family " + std::string(largest->get("prsn")) + " has "
         + std::to_string(family_size(*largest)) + " members, more than Max Group Size "
         + std::to_string(limits.max_group_size) + ".";
 }

@@ -57,7 +57,8 @@ std::string why_none_completes(const RecordList& participants, const std::string
             && (!largest || safe_int(participant.get("prfn")) > safe_int(largest->get("prfn"))))
             largest = &participant;
     if (largest && safe_int(largest->get("prfn")) > LARGEST_GROUP)
-        return "No limits form all groups: the family " + largest->get("prsn") + " has " + largest->get("prfn")
+        return "No limits form all groups: the family " + std::string(largest->get("prsn")) + " has "
+            + std::string(largest->get("prfn"))
             + " members, more than the largest allowed group of 16.";
 
     const FormingResult loosest = season.form({MOST_FAMILIES, LARGEST_GROUP, 0}, head_counts,

@@ -12,7 +12,7 @@ GroupCheck check_groups(const RecordList& participants, const std::string& spons
     for (const Record& participant : participants)
         if (participant.get("prsp") == sponsor_id && participant.get("prse") == season_id
             && !participant.get("prgp").empty())
-            groups[participant.get("prgp")].push_back(&participant);
+            groups[std::string(participant.get("prgp"))].push_back(&participant);
 
     static const char* const prior_keys[4] = {"prp1", "prp2", "prp3", "prp4"};
     GroupCheck check;
@@ -24,7 +24,7 @@ GroupCheck check_groups(const RecordList& participants, const std::string& spons
         for (std::size_t a = 0; a < families.size(); ++a)
             for (std::size_t b = a + 1; b < families.size(); ++b)
                 for (int k = 0; k < 4; ++k) {
-                    const std::string& group = families[a]->get(prior_keys[k]);
+                    const std::string_view group = families[a]->get(prior_keys[k]);
                     if (!group.empty() && group == families[b]->get(prior_keys[k]))
                         ++check.meeting_again[k];
                 }

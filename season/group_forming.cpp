@@ -120,9 +120,9 @@ public:
         static const char* const keys[PRIOR_SEASONS] = {"prp1", "prp2", "prp3", "prp4"};
         PriorIds ids{};
         for (int k = 0; k < PRIOR_SEASONS; ++k) {
-            const std::string& group = participant.get(keys[k]);
+            const std::string_view group = participant.get(keys[k]);
             if (!group.empty())
-                ids[k] = ids_[k].try_emplace(group, static_cast<int>(ids_[k].size()) + 1).first->second;
+                ids[k] = ids_[k].try_emplace(std::string(group), static_cast<int>(ids_[k].size()) + 1).first->second;
         }
         return ids;
     }
@@ -152,11 +152,11 @@ TakingOrder taking_order(const RecordList& participants,
         if (participant.get("prsp") != sponsor_id || participant.get("prse") != season_id
             || !participant.get("prgp").empty())
             continue;
-        const std::string& code = participant.get("prgc");
+        const std::string_view code = participant.get("prgc");
         const GroupingClass group_class = grouping_class(code);
         if (group_class == NO_CLASS)
             continue;
-        taken.push_back({participant.get("prad"), participant.get("prrn"), group_class,
+        taken.push_back({std::string(participant.get("prad")), std::string(participant.get("prrn")), group_class,
             {i, safe_int(participant.get("prfn")), code == "Leadership", prior_ids.of(participant)}});
     }
     std::stable_sort(taken.begin(), taken.end(), [](const Taken& a, const Taken& b) {

@@ -198,7 +198,7 @@ void MainApp::add_participant_data()
         .sponsor_id = to_std(sponsor),
         .season_id = to_std(season),
         .sort_name = to_std(sort_name),
-        .grouping_code = family->get("mfgc"),
+        .grouping_code = std::string(family->get("mfgc")),
         .random_number = to_std(ui->prad04->get()),
         .group = to_std(ui->prad05->get()),
         .family_count = family_count,

@@ -20,7 +20,7 @@ int kid_name_count(const Record& kids)
 
 int hand_added_family_count(const Record& family, const RecordList& kids, const std::string& sponsor_id)
 {
-    const std::string& sort_name = family.get("mfsn");
+    const std::string_view sort_name = family.get("mfsn");
     int count = family_adult_count(family);
     for (const Record& record : kids)
         if (record.get("kdsp") == sponsor_id && record.get("kdsn") == sort_name)

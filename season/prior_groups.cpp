@@ -33,7 +33,7 @@ void post_prior_groups(RecordList& participants, const std::string& sponsor_id, 
         const Record& participant = participants[i];
         if (participant.get("prsp") != sponsor_id)
             continue;
-        auto [place, fresh] = counting.try_emplace({participant.get("prsn"), participant.get("prse")}, i);
+        auto [place, fresh] = counting.try_emplace({std::string(participant.get("prsn")), std::string(participant.get("prse"))}, i);
         if (!fresh && participants[place->second].get("prad") <= participant.get("prad"))
             place->second = i;
     }
@@ -44,7 +44,7 @@ void post_prior_groups(RecordList& participants, const std::string& sponsor_id, 
         for (int k = 0; k < 4; ++k) {
             std::string group;
             if (prior_seasons[k] != 0) {
-                const auto found = counting.find({participant.get("prsn"), std::to_string(prior_seasons[k])});
+                const auto found = counting.find({std::string(participant.get("prsn")), std::to_string(prior_seasons[k])});
                 if (found != counting.end())
                     group = participants[found->second].get("prgp");
             }

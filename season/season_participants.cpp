@@ -22,7 +22,7 @@ bool composition_takes_youth(int code) { return code == 3 || code == 4; }
 
 bool is_adult_family(const Record& family)
 {
-    const std::string& code = family.get("mfgc");
+    const std::string_view code = family.get("mfgc");
     return code == "Routine" || code == "Leadership";
 }
 
@@ -86,8 +86,8 @@ SeasonParticipants make_season_participants(const RecordList& members, const Rec
         made.records.push_back(new_participant_record({.admin_id = season.admin_id,
             .sponsor_id = season.sponsor_id,
             .season_id = season.season_id,
-            .sort_name = family.get("mfsn"),
-            .grouping_code = family.get("mfgc"),
+            .sort_name = std::string(family.get("mfsn")),
+            .grouping_code = std::string(family.get("mfgc")),
             .random_number = "",
             .group = "",
             .family_count = count,

@@ -28,6 +28,8 @@ struct RowCollector {
     // For each header column, its place in a row's fields, or -1 when it is not kept.
     std::vector<int> place;
     std::vector<std::string> kept_keys;
+    // The cells of the row being read, by place; the row's record is made from them at its end.
+    std::vector<std::string> cells;
     Record row;
     std::size_t column = 0;
 
@@ -46,7 +48,7 @@ struct RowCollector {
             return;
         }
         if (column < place.size() && place[column] >= 0)
-            row.edit_fields()[std::size_t(place[column])].second.assign(trimmed_blanks(cell));
+            cells[std::size_t(place[column])].assign(trimmed_blanks(cell));
         ++column;
     }
 
@@ -60,34 +62,41 @@ struct RowCollector {
             if (take_header && !take_header(table.header))
                 stopped = true;
         } else {
-            table.rows.push_back(std::move(row));
+            // Every row is made in the one record, whose copies then share its keys and take
+            // no more room than their cells.
+            row.clear();
+            for (std::size_t at = 0; at < cells.size(); ++at) {
+                row.append(kept_keys[at], cells[at]);
+                cells[at].clear();
+            }
+            table.rows.push_back(row);
         }
-        // The kept keys with empty cells, and room for the date and flag an upload adds when
-        // the row becomes its record, in one allocation.
-        Record next;
-        next.reserve(kept_keys.size() + 2);
-        for (const std::string& key : kept_keys)
-            next.edit_fields().emplace_back(key, std::string());
-        row = std::move(next);
         column = 0;
     }
 
+    // The kept columns the header holds, in the order they are asked for; a name given twice
+    // is read from its first column, as a record keeps one value a key. With nothing asked for,
+    // every column in the header's order.
     void arrange_columns()
     {
         place.assign(table.header.size(), -1);
-        int next = 0;
-        for (std::size_t column = 0; column < table.header.size(); ++column) {
-            const std::string& name = table.header[column];
-            const bool wanted = kept.empty() || std::find(kept.begin(), kept.end(), name) != kept.end();
-            // A name given twice is read from its first column, as a record keeps one value a key.
-            const bool first = kept.empty()
-                || std::find(table.header.begin(), table.header.begin() + std::ptrdiff_t(column), name)
-                    == table.header.begin() + std::ptrdiff_t(column);
-            if (!wanted || !first)
-                continue;
-            place[column] = next++;
-            kept_keys.push_back(name);
+        const auto first_column = [this](std::string_view name) {
+            return std::size_t(std::find(table.header.begin(), table.header.end(), name) - table.header.begin());
+        };
+        const auto keep = [&](std::size_t column) {
+            place[column] = int(kept_keys.size());
+            kept_keys.push_back(table.header[column]);
+        };
+        if (kept.empty()) {
+            for (std::size_t column = 0; column < table.header.size(); ++column)
+                if (first_column(table.header[column]) == column)
+                    keep(column);
+        } else {
+            for (const std::string_view name : kept)
+                if (const std::size_t column = first_column(name); column < table.header.size())
+                    keep(column);
         }
+        cells.assign(kept_keys.size(), std::string());
     }
 };
 

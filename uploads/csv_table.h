@@ -13,8 +13,8 @@
 
 // An upload file read whole: the header line names the columns, every further row becomes
 // a record keyed by those names. A kept column found in the header is a key of every row
-// (empty where the row is short); a column the header lacks reads as empty through
-// Record::get.
+// (empty where the row is short), in the order the reading asks for them; a column the
+// header lacks reads as empty through Record::get.
 struct CsvTable {
     std::vector<std::string> header;
     RecordList rows;

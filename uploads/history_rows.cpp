@@ -1,6 +1,7 @@
 #include "uploads/history_rows.h"
 
 #include "app/record_order.h"
+#include "app/text.h"
 #include "season/participant_dup.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@
 
 namespace {
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(std::string_view text) { return to_qt(text); }
 
-Record history_record(const UploadKeys& keys, const std::string& season, const std::string& sort_name,
-    const std::string& group)
+Record history_record(const UploadKeys& keys, std::string_view season, std::string_view sort_name,
+    std::string_view group)
 {
     return Record{{"prad", keys.admin_id}, {"prsp", keys.sponsor_id}, {"prse", season}, {"prsn", sort_name},
         {"prrn", ""}, {"prgp", group}, {"prfn", ""}, {"prp1", ""}, {"prp2", ""}, {"prp3", ""}, {"prp4", ""},
@@ -48,9 +49,9 @@ UploadOutcome check_history_rows(
     // (season, sort name) of the records this upload has made so far.
     std::set<std::pair<std::string, std::string>> made;
     for (const Record& row : rows) {
-        const std::string& admin = row.get("mfad");
-        const std::string& sponsor = row.get("mfsp");
-        const std::string& sort_name = row.get("mfsn");
+        const std::string_view admin = row.get("mfad");
+        const std::string_view sponsor = row.get("mfsp");
+        const std::string_view sort_name = row.get("mfsn");
         if (admin != keys.admin_id) {
             notice(QStringLiteral("Administrator mismatch, ") + qt(keys.admin_id) + QStringLiteral(" / ") + qt(admin));
             ++outcome.counts.invalid;
@@ -70,7 +71,7 @@ UploadOutcome check_history_rows(
             continue;
         }
         for (const char* season : history_seasons) {
-            const std::string& group = row.get(season);
+            const std::string_view group = row.get(season);
             if (group.empty())
                 continue;
             const bool on_file

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int upload_history_screen = 11;
 
-bool is_history_season(const std::string& season_id)
+bool is_history_season(std::string_view season_id)
 {
     return std::any_of(std::begin(history_seasons), std::end(history_seasons),
         [&](const char* history) { return season_id == history; });
@@ -23,7 +23,7 @@ bool is_history_season(const std::string& season_id)
 
 bool names_a_history_season(const std::vector<std::string>& header)
 {
-    return std::any_of(header.begin(), header.end(), is_history_season);
+    return std::any_of(header.begin(), header.end(), [](const std::string& name) { return is_history_season(name); });
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/field_rules.h"
 #include "app/record_order.h"
+#include "app/text.h"
 
 #include <algorithm>
 #include <array>
@@ -15,19 +16,26 @@ const std::array<std::string, 7> grouping_values = {
     "Routine", "Leadership", "High School", "Middle School", "Gap Youth", "Children", "Nursery"};
 
 template <std::size_t N>
-bool one_of(const std::array<std::string, N>& values, const std::string& value)
+bool one_of(const std::array<std::string, N>& values, std::string_view value)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+QString qt(std::string_view text) { return to_qt(text); }
 
-std::unordered_set<std::string> sort_names_of(const RecordList& records, const char* key)
+// Looked up by views of the records' values.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+using SortNames = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
+SortNames sort_names_of(const RecordList& records, const char* key)
 {
-    std::unordered_set<std::string> names;
+    SortNames names;
     names.reserve(records.size());
     for (const Record& record : records)
-        names.insert(record.get(key));
+        names.emplace(record.get(key));
     return names;
 }
 
@@ -58,7 +66,7 @@ public:
     }
     // The administrator and sponsor must be the ones logged in and typed; a mismatch counts
     // as invalid and ends the upload.
-    std::optional<RowEnd> owner_mismatch(const std::string& admin, const std::string& sponsor, const UploadKeys& keys)
+    std::optional<RowEnd> owner_mismatch(std::string_view admin, std::string_view sponsor, const UploadKeys& keys)
     {
         if (admin != keys.admin_id) {
             ++outcome_.counts.invalid;
@@ -75,54 +83,33 @@ private:
     UploadOutcome& outcome_;
 };
 
-// Turns a row that the upload owns into a record with exactly these keys in this order,
-// in place: each key's cell moved to its place, an absent key added as empty, the other
-// columns dropped. A row whose columns stand in the record's order keeps every cell where
-// it is.
-// Keys are a few letters: compared in place, which is cheaper than a call to compare them.
-bool same_key(const std::string& key, std::string_view wanted)
-{
-    if (key.size() != wanted.size())
-        return false;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (key[i] != wanted[i])
-            return false;
-    return true;
-}
-
-void arrange_fields(Record& row, const std::vector<std::string_view>& keys)
-{
-    auto& fields = row.edit_fields();
-    for (std::size_t place = 0; place < keys.size(); ++place) {
-        if (place < fields.size() && same_key(fields[place].first, keys[place]))
-            continue;
-        // The places before this one hold the keys before it, so a cell can only be further on.
-        const auto here = fields.begin() + std::ptrdiff_t(place);
-        const auto found = std::find_if(
-            here, fields.end(), [&](const Record::Field& field) { return same_key(field.first, keys[place]); });
-        if (found == fields.end())
-            fields.insert(here, Record::Field(std::string(keys[place]), std::string()));
-        else
-            std::iter_swap(here, found);
-    }
-    fields.resize(keys.size());
-}
-
 // The member record's keys taken from the row, in the record's order (adult_upload_columns).
 enum AdultColumn { AD, SP, SN, NM1, PH1, EM1, NM2, PH2, EM2, NM3, PH3, EM3, AS, GC, ADULT_COLUMNS };
 
-// The member record a row would make, made of the row itself: its cells under their keys,
-// then "mfkd" and "mfdt".
-Record member_record(Record&& row, const UploadKeys& keys)
+// Makes in `made` the record of a row that the upload owns, with exactly these keys in this
+// order: each key's cell, an absent key as empty. A row read for these keys holds them in this
+// order, and is then taken without looking its keys up.
+void make_record(const Record& row, const KeptColumns& keys, Record& made)
 {
-    arrange_fields(row, adult_upload_columns);
-    row.edit_fields().emplace_back("mfkd", "No");
-    row.edit_fields().emplace_back("mfdt", keys.today);
-    return std::move(row);
+    made.clear();
+    std::size_t next = 0;
+    for (const std::string_view key : keys) {
+        if (next < row.size() && row.key(next) == key)
+            made.append(key, row.value(next++));
+        else
+            made.append(key, row.get(key));
+    }
+}
+
+void make_member_record(const Record& row, const UploadKeys& keys, Record& made)
+{
+    make_record(row, adult_upload_columns, made);
+    made.append("mfkd", "No");
+    made.append("mfdt", keys.today);
 }
 
 // The length of a cell as a QString counts it, in UTF-16 code units.
-qsizetype text_length(const std::string& cell)
+qsizetype text_length(std::string_view cell)
 {
     const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return ascii ? qsizetype(cell.size()) : qt(cell).size();
@@ -135,18 +122,17 @@ using StoredPhones = std::array<std::string, 3>;
 // The 2nd and 3rd names are required only when their phone or e-mail is given.
 std::optional<RowEnd> check_person(RowChecks& checks, const Record& family, int place, std::string& stored_phone)
 {
-    const auto& fields = family.fields();
-    const int first = NM1 + 3 * (place - 1);
-    const std::string& name = fields[first].second;
-    const std::string& phone_cell = fields[first + 1].second;
-    const std::string& email = fields[first + 2].second;
+    const std::size_t first = NM1 + 3 * std::size_t(place - 1);
+    const std::string_view name = family.value(first);
+    const std::string_view phone_cell = family.value(first + 1);
+    const std::string_view email = family.value(first + 2);
     if (place == 1) {
         if (const auto problem = need_name_problem_utf8(name))
             return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + qt(name));
     } else if (text_length(phone_cell) > 2 || !email.empty()) {
         if (const auto problem = need_name_problem_utf8(name))
             return checks.refused(problem,
-                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(fields[SN].second));
+                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(family.value(SN)));
     }
     ConvertedText phone = convert_phone_utf8(phone_cell);
     if (!phone.ok)
@@ -158,8 +144,8 @@ std::optional<RowEnd> check_person(RowChecks& checks, const Record& family, int 
 }
 
 // The checks of a sort name against the member file and the row before it.
-std::optional<RowEnd> check_against_others(RowChecks& checks, const std::string& sort_name,
-    const std::unordered_set<std::string>& existing, std::string& previous_sort_name)
+std::optional<RowEnd> check_against_others(RowChecks& checks, std::string_view sort_name,
+    const SortNames& existing, std::string& previous_sort_name)
 {
     // An upload into an empty member file need not hash every sort name.
     if (!existing.empty() && existing.contains(sort_name))
@@ -170,13 +156,13 @@ std::optional<RowEnd> check_against_others(RowChecks& checks, const std::string&
     return std::nullopt;
 }
 
-RowEnd check_adult_cells(RowChecks& checks, const Record& family, const std::unordered_set<std::string>& existing,
+RowEnd check_adult_cells(RowChecks& checks, const Record& family, const SortNames& existing,
     std::string& previous_sort_name, const UploadKeys& keys, StoredPhones& phones)
 {
-    const auto& cell = [&family](AdultColumn column) -> const std::string& { return family.fields()[column].second; };
+    const auto& cell = [&family](AdultColumn column) { return family.value(column); };
     if (const auto end = checks.owner_mismatch(cell(AD), cell(SP), keys))
         return *end;
-    const std::string& sort_name = cell(SN);
+    const std::string_view sort_name = cell(SN);
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
     if (const auto problem = identifier_problem_utf8(sort_name))
@@ -188,12 +174,12 @@ RowEnd check_adult_cells(RowChecks& checks, const Record& family, const std::uno
         if (const auto end = check_person(checks, family, place, phones[std::size_t(place - 1)]))
             return *end;
 
-    const std::string& status = cell(AS);
+    const std::string_view status = cell(AS);
     if (status.empty())
         return checks.stop(QStringLiteral("Missing Member Status!"));
     if (!one_of(activity_values, status))
         return checks.process(QStringLiteral("Invalid Activity Status, ") + qt(status));
-    const std::string& grouping = cell(GC);
+    const std::string_view grouping = cell(GC);
     if (grouping.empty())
         return checks.stop(QStringLiteral("Missing Member Group Code!"));
     if (!one_of(grouping_values, grouping))
@@ -203,14 +189,14 @@ RowEnd check_adult_cells(RowChecks& checks, const Record& family, const std::uno
 
 // Every check of one member record in its order; an accepted record takes its phones' stored
 // forms, any other is left as it was.
-RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_set<std::string>& existing,
+RowEnd check_adult_row(RowChecks& checks, Record& family, const SortNames& existing,
     std::string& previous_sort_name, const UploadKeys& keys)
 {
     StoredPhones phones;
     const RowEnd end = check_adult_cells(checks, family, existing, previous_sort_name, keys, phones);
     if (end == RowEnd::Accepted)
         for (std::size_t person = 0; person < phones.size(); ++person)
-            family.edit_fields()[PH1 + 3 * person].second = std::move(phones[person]);
+            family.set_value(PH1 + 3 * person, phones[person]);
     return end;
 }
 
@@ -218,7 +204,7 @@ RowEnd check_adult_row(RowChecks& checks, Record& family, const std::unordered_s
 // file nor the row before it, without a message; such a record is made ready to store.
 bool passes_own_checks(Record& family, const UploadKeys& keys)
 {
-    static const std::unordered_set<std::string> no_sort_names;
+    static const SortNames no_sort_names;
     UploadOutcome unseen;
     RowChecks checks(unseen);
     std::string no_previous_sort_name;
@@ -235,7 +221,7 @@ public:
         for (std::size_t place = 0; place < members.size(); ++place)
             places_.emplace(key(members[place].get("mfad"), members[place].get("mfsp"), members[place].get("mfsn")), place);
     }
-    std::optional<std::size_t> find(const std::string& admin, const std::string& sponsor, const std::string& sort_name) const
+    std::optional<std::size_t> find(std::string_view admin, std::string_view sponsor, std::string_view sort_name) const
     {
         const auto found = places_.find(key(admin, sponsor, sort_name));
         return found == places_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
@@ -243,7 +229,7 @@ public:
 
 private:
     // NUL parts the keys, since no checked key holds one.
-    static std::string key(const std::string& admin, const std::string& sponsor, const std::string& sort_name)
+    static std::string key(std::string_view admin, std::string_view sponsor, std::string_view sort_name)
     {
         std::string joined;
         joined.reserve(admin.size() + sponsor.size() + sort_name.size() + 2);
@@ -254,11 +240,11 @@ private:
 };
 
 RowEnd check_kid_row(RowChecks& checks, const Record& row, KidsOutcome& outcome, const FamilyIndex& families,
-    const std::unordered_set<std::string>& existing, std::string& previous_sort_name, const UploadKeys& keys)
+    const SortNames& existing, std::string& previous_sort_name, const UploadKeys& keys)
 {
     if (const auto end = checks.owner_mismatch(row.get("kdad"), row.get("kdsp"), keys))
         return *end;
-    const std::string& sort_name = row.get("kdsn");
+    const std::string_view sort_name = row.get("kdsn");
     if (sort_name.empty())
         return checks.stop(QStringLiteral("Missing Member Sortname!"));
     if (const auto problem = identifier_problem_utf8(sort_name))
@@ -283,11 +269,10 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, KidsOutcome& outcome,
     return RowEnd::Accepted;
 }
 
-Record kids_record(Record&& row, const UploadKeys& keys)
+void make_kids_record(const Record& row, const UploadKeys& keys, Record& made)
 {
-    arrange_fields(row, kid_upload_columns);
-    row.edit_fields().emplace_back("kddt", keys.today);
-    return std::move(row);
+    make_record(row, kid_upload_columns, made);
+    made.append("kddt", keys.today);
 }
 
 // Tallies one row's end; answers whether the next row is taken.
@@ -338,12 +323,15 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
     // only the checks against the member file and the row before it; any other is checked
     // again from the start, now giving its messages in their place.
     std::vector<char> passed(rows.size());
+    Record made;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        rows[index] = member_record(std::move(rows[index]), keys);
-        passed[index] = passes_own_checks(rows[index], keys);
+        make_member_record(rows[index], keys, made);
+        passed[index] = passes_own_checks(made, keys);
+        // A fresh copy takes no more room than its values; the records share their keys.
+        rows[index] = Record(made);
     }
     const std::vector<std::size_t> order = sorted_order(rows, {"mfad", "mfsp", "mfsn"});
-    const std::unordered_set<std::string> existing = sort_names_of(members, "mfsn");
+    const SortNames existing = sort_names_of(members, "mfsn");
     UploadOutcome outcome;
     outcome.added.reserve(rows.size());
     RowChecks checks(outcome);
@@ -351,7 +339,7 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
     for (const std::size_t index : order) {
         Record& family = rows[index];
         const RowEnd end = passed[index]
-            ? check_against_others(checks, family.fields()[SN].second, existing, previous_sort_name)
+            ? check_against_others(checks, family.value(SN), existing, previous_sort_name)
                   .value_or(RowEnd::Accepted)
             : check_adult_row(checks, family, existing, previous_sort_name, keys);
         if (end == RowEnd::Accepted)
@@ -365,16 +353,19 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
 KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const RecordList& kids, const UploadKeys& keys)
 {
     sort_records(rows, {"kdad", "kdsp", "kdsn"});
-    const std::unordered_set<std::string> existing = sort_names_of(kids, "kdsn");
+    const SortNames existing = sort_names_of(kids, "kdsn");
     KidsOutcome outcome;
     outcome.members = members;
     const FamilyIndex families(outcome.members);
     RowChecks checks(outcome);
     std::string previous_sort_name;
-    for (Record& row : rows) {
+    Record made;
+    for (const Record& row : rows) {
         const RowEnd end = check_kid_row(checks, row, outcome, families, existing, previous_sort_name, keys);
-        if (end == RowEnd::Accepted)
-            outcome.added.push_back(kids_record(std::move(row), keys));
+        if (end == RowEnd::Accepted) {
+            make_kids_record(row, keys, made);
+            outcome.added.emplace_back(made);
+        }
         if (!tally(outcome.counts, end))
             break;
     }

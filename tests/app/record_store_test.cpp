@@ -310,7 +310,7 @@ TEST_F(RecordStoreTest, NestingDeeperThanRecordsNeedIsDamage)
     }
 }
 
-TEST(RecordFields, ARecordOfManyKeysKeepsTheirOrderAndTheFirstOfEqualKeys)
+TEST(RecordFields, ARecordOfManyKeysKeepsTheirOrderAndOneValueAKey)
 {
     Record record{{"k1", "first"}, {"k1", "second"}};
     for (int i = 0; i < 100; ++i)
@@ -321,16 +321,15 @@ TEST(RecordFields, ARecordOfManyKeysKeepsTheirOrderAndTheFirstOfEqualKeys)
     Record assigned;
     assigned = copy;
     for (const Record* r : {&copy, &static_cast<const Record&>(record), &static_cast<const Record&>(assigned)}) {
-        ASSERT_EQ(r->fields().size(), 101u);
+        ASSERT_EQ(r->fields().size(), 100u);
         EXPECT_EQ(r->fields()[0], Record::Field("k1", "changed too"));
-        EXPECT_EQ(r->fields()[1], Record::Field("k1", "second"));
-        EXPECT_EQ(r->fields()[2], Record::Field("k0", "v0"));
+        EXPECT_EQ(r->fields()[1], Record::Field("k0", "v0"));
         EXPECT_EQ(r->get("k50"), "changed");
         EXPECT_EQ(r->get("k99"), "v99");
         EXPECT_EQ(r->get("k100"), "");
     }
     assigned.set("k200", "new");
-    EXPECT_EQ(assigned.fields().back(), Record::Field("k200", "new"));
+    EXPECT_EQ(assigned.fields()[assigned.size() - 1], Record::Field("k200", "new"));
     EXPECT_EQ(copy.get("k200"), "");
 }
 

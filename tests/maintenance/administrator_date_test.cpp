@@ -49,7 +49,7 @@ protected:
     {
         for (const Record& record : app->load_list(QStringLiteral("admin")))
             if (record.get("adad") == id)
-                return record.get("addt");
+                return std::string(record.get("addt"));
         return "(no record)";
     }
 

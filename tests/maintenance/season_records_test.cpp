@@ -24,7 +24,7 @@ TEST(SeasonRecords, NewSeasonStoresItsKeysInOrderWithEmptyStampsAndDefaultTexts)
         .composition = "Adults Only", .today = "2026-03-15", .kickoff = "04-01-2026"});
     std::string keys;
     for (const auto& [key, value] : record.fields())
-        keys += key + " ";
+        keys += std::string(key) + " ";
     EXPECT_EQ(keys, "sead sesp seid sest senm seln seph seem secd serd sega sepc segc sedt segp sein sekm ");
     EXPECT_EQ(record.get("serd"), "");
     EXPECT_EQ(record.get("sega"), "");

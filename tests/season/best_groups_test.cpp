@@ -146,8 +146,8 @@ TEST(BestGroups, SameRecordsAndLimitsGiveTheSameGroups)
     const BestGroups turned = find_best_groups_of(reversed, "SP01", "2005", {8, 16, 4}, counts);
     std::map<std::string, long long> by_name, turned_by_name;
     for (std::size_t i = 0; i < participants.size(); ++i) {
-        by_name[participants[i].get("prsn")] = first.group_of[i];
-        turned_by_name[reversed[i].get("prsn")] = turned.group_of[i];
+        by_name[std::string(participants[i].get("prsn"))] = first.group_of[i];
+        turned_by_name[std::string(reversed[i].get("prsn"))] = turned.group_of[i];
     }
     EXPECT_EQ(by_name, turned_by_name);
     EXPECT_EQ(grouping_score(participants, "SP01", "2005", {8, 16, 4}, counts, first.group_of), first.score);

@@ -125,7 +125,7 @@ TEST(GroupFormingOracle, FastFormingMatchesTheProcedureAsWrittenOnRandomSeasons)
         for (std::size_t i = 0; i < participants.size(); ++i) {
             const std::string stored = seen.end == FormingEnd::Formed && seen.group_of[i] != 0
                 ? std::to_string(seen.group_of[i])
-                : season.participants[i].get("prgp");
+                : std::string(season.participants[i].get("prgp"));
             ASSERT_EQ(participants[i].get("prgp"), stored) << "record " << i;
         }
 

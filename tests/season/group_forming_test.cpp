@@ -52,7 +52,7 @@ std::vector<std::string> groups_of(const RecordList& participants)
 {
     std::vector<std::string> groups;
     for (const Record& participant : participants)
-        groups.push_back(participant.get("prgp"));
+        groups.emplace_back(participant.get("prgp"));
     return groups;
 }
 

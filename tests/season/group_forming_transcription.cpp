@@ -76,7 +76,7 @@ FormingResult form_groups_as_written(RecordList participants, const std::string&
             Record& record = participants[index];
             if (record.get("prsp") != sponsor_id || record.get("prse") != season_id || !record.get("prgp").empty())
                 continue;
-            const std::string& code = record.get("prgc");
+            const std::string_view code = record.get("prgc");
             // 4.1 Leadership rule.
             if (code == "Leadership") {
                 leadership_met = leadership_met + 1;

@@ -14,7 +14,8 @@ Record participant(const std::string& season, const std::string& sort_name, cons
 
 std::vector<std::string> priors_of(const Record& record)
 {
-    return {record.get("prp1"), record.get("prp2"), record.get("prp3"), record.get("prp4")};
+    return {std::string(record.get("prp1")), std::string(record.get("prp2")), std::string(record.get("prp3")),
+        std::string(record.get("prp4"))};
 }
 
 TEST(PriorSeasons, FoundInTextOrderOfTheOtherSeasonIds)

@@ -36,7 +36,7 @@ std::vector<std::string> column(const RecordList& records, const std::string& ke
 {
     std::vector<std::string> values;
     for (const Record& record : records)
-        values.push_back(record.get(key));
+        values.emplace_back(record.get(key));
     return values;
 }
 

@@ -47,7 +47,7 @@ Rows read_here(const CsvTable& table)
     for (const Record& row : table.rows) {
         std::vector<std::string> cells;
         for (const auto& field : row.fields())
-            cells.push_back(field.second);
+            cells.emplace_back(field.second);
         rows.push_back(cells);
     }
     return rows;

@@ -22,7 +22,7 @@ std::vector<std::string> described(const RecordList& rows)
     for (const Record& row : rows) {
         std::string line;
         for (const auto& [key, value] : row.fields())
-            line += (line.empty() ? "" : "|") + key + "=" + value;
+            line += (line.empty() ? "" : "|") + std::string(key) + "=" + std::string(value);
         out.push_back(line);
     }
     return out;
@@ -116,7 +116,7 @@ TEST(CsvTable, KeepsOnlyTheColumnsAsked)
 {
     const CsvTable table = parse_csv_text("x,mfsn,y,mfad,mfsn\n1,Adams,2,adm01,Other\n3\n", {"mfad", "mfsn", "mfgc"});
     EXPECT_EQ(table.header, (std::vector<std::string>{"x", "mfsn", "y", "mfad", "mfsn"}));
-    EXPECT_EQ(described(table.rows), (std::vector<std::string>{"mfsn=Adams|mfad=adm01", "mfsn=|mfad="}));
+    EXPECT_EQ(described(table.rows), (std::vector<std::string>{"mfad=adm01|mfsn=Adams", "mfad=|mfsn="}));
 }
 
 TEST(CsvTable, AHeaderOfTooManyColumnsIsRefusedAsItIsRead)
