@@ -151,3 +151,26 @@ bool Record::operator==(const Record& other) const
                 return false;
     return ends_ == other.ends_ && values_ == other.values_;
 }
+
+RecordMaker::RecordMaker(const std::vector<std::string_view>& keys) : keys_(std::make_shared<Record::Keys>())
+{
+    for (const std::string_view key : keys)
+        keys_->push(std::string(key));
+    ends_.reserve(keys.size());
+}
+
+Record RecordMaker::take()
+{
+    if (ends_.size() > keys_->names.size())
+        throw std::logic_error("a record made with more values than keys");
+    while (ends_.size() < keys_->names.size())
+        ends_.push_back(static_cast<std::uint32_t>(values_.size()));
+    check_room(values_.size());
+    Record made;
+    made.keys_ = keys_;
+    made.values_ = values_;
+    made.ends_ = ends_;
+    values_.clear();
+    ends_.clear();
+    return made;
+}

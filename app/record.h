@@ -84,10 +84,17 @@ public:
     // Whether both records have the same keys because they share them, which tells without
     // comparing them.
     bool shares_keys_with(const Record& other) const { return keys_ && keys_ == other.keys_ && size() == other.size(); }
+    // The identity of the keys the record shares, which keeps them while it is held: records
+    // of the same list and size have the same keys.
+    using KeyList = std::shared_ptr<const void>;
+    KeyList key_list() const { return keys_; }
+    bool uses_key_list(const KeyList& list) const { return keys_ && keys_ == list; }
 
     bool operator==(const Record& other) const;
 
 private:
+    friend class RecordMaker;
+
     // A record with this many keys finds them through an index, since a scan for every key
     // would make building it take time by the square of its size. Records of the program's
     // own kinds stay below it.
@@ -111,6 +118,59 @@ private:
     std::string values_;
     // Where each value ends in values_.
     std::vector<std::uint32_t> ends_;
+};
+
+// Makes records of one list of keys, one after another, as a reader of many rows does: the
+// records share the keys, and each takes no more room than its values.
+class RecordMaker {
+public:
+    // The keys must be distinct.
+    explicit RecordMaker(const std::vector<std::string_view>& keys);
+
+    // The value of the next key of the record being made.
+    void add(std::string_view value)
+    {
+        values_.append(value);
+        ends_.push_back(static_cast<std::uint32_t>(values_.size()));
+    }
+    // The record of the values added, a key without one empty; the next record begins.
+    Record take();
+
+private:
+    std::shared_ptr<Record::Keys> keys_;
+    std::string values_;
+    std::vector<std::uint32_t> ends_;
+};
+
+// The places of some keys in records, looked up again only for a record that does not share
+// the keys of the one before it, so that reading the same keys of a whole list costs no
+// look-ups.
+class KeyPlaces {
+public:
+    explicit KeyPlaces(std::vector<std::string_view> keys) : keys_(std::move(keys)), places_(keys_.size()) {}
+
+    // Makes the places those of the keys in this record, which the next values read.
+    void find_in(const Record& record)
+    {
+        if (record.uses_key_list(list_) && record.size() == size_)
+            return;
+        for (std::size_t which = 0; which < keys_.size(); ++which)
+            places_[which] = record.place_of(keys_[which]);
+        list_ = record.key_list();
+        size_ = record.size();
+    }
+    // The value of the key at this place of the list, in the record last found in; an absent
+    // key's is empty.
+    std::string_view value(const Record& record, std::size_t which) const
+    {
+        return places_[which] < record.size() ? record.value(places_[which]) : std::string_view();
+    }
+
+private:
+    std::vector<std::string_view> keys_;
+    std::vector<std::size_t> places_;
+    Record::KeyList list_;
+    std::size_t size_ = 0;
 };
 
 using RecordList = std::vector<Record>;

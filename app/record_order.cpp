@@ -63,13 +63,15 @@ std::vector<std::size_t> order_by_tuples(
     season_keys.reserve(records.size() * width);
     std::vector<std::string_view> tuples;
     tuples.reserve(records.size() * width);
+    KeyPlaces places(keys);
     for (const Record& record : records) {
-        for (std::string_view key : keys) {
-            if (key == "seid") {
-                season_keys.push_back(season_order_key(record.get(key)));
+        places.find_in(record);
+        for (std::size_t which = 0; which < width; ++which) {
+            if (keys.begin()[which] == "seid") {
+                season_keys.push_back(season_order_key(places.value(record, which)));
                 tuples.push_back(season_keys.back());
             } else {
-                tuples.push_back(record.get(key));
+                tuples.push_back(places.value(record, which));
             }
         }
     }

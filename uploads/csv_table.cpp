@@ -27,10 +27,13 @@ struct RowCollector {
     std::optional<std::string> failure;
     // For each header column, its place in a row's fields, or -1 when it is not kept.
     std::vector<int> place;
-    std::vector<std::string> kept_keys;
-    // The cells of the row being read, by place; the row's record is made from them at its end.
+    std::vector<std::string_view> kept_keys;
+    std::optional<RecordMaker> rows;
+    // Whether the kept columns stand in the header in the order asked for, as they do in
+    // a file the program's users make; each cell then goes straight to the row's record.
+    bool in_order = true;
+    // Otherwise the cells of the row being read, by place, taken in order at its end.
     std::vector<std::string> cells;
-    Record row;
     std::size_t column = 0;
 
     void on_field(std::string_view cell)
@@ -47,8 +50,12 @@ struct RowCollector {
             table.header.emplace_back(cell);
             return;
         }
-        if (column < place.size() && place[column] >= 0)
-            cells[std::size_t(place[column])].assign(trimmed_blanks(cell));
+        if (column < place.size() && place[column] >= 0) {
+            if (in_order)
+                rows->add(trimmed_blanks(cell));
+            else
+                cells[std::size_t(place[column])].assign(trimmed_blanks(cell));
+        }
         ++column;
     }
 
@@ -62,14 +69,13 @@ struct RowCollector {
             if (take_header && !take_header(table.header))
                 stopped = true;
         } else {
-            // Every row is made in the one record, whose copies then share its keys and take
-            // no more room than their cells.
-            row.clear();
-            for (std::size_t at = 0; at < cells.size(); ++at) {
-                row.append(kept_keys[at], cells[at]);
-                cells[at].clear();
+            if (!in_order) {
+                for (std::string& cell : cells) {
+                    rows->add(cell);
+                    cell.clear();
+                }
             }
-            table.rows.push_back(row);
+            table.rows.push_back(rows->take());
         }
         column = 0;
     }
@@ -87,6 +93,7 @@ struct RowCollector {
             place[column] = int(kept_keys.size());
             kept_keys.push_back(table.header[column]);
         };
+        int last_place = -1;
         if (kept.empty()) {
             for (std::size_t column = 0; column < table.header.size(); ++column)
                 if (first_column(table.header[column]) == column)
@@ -96,7 +103,15 @@ struct RowCollector {
                 if (const std::size_t column = first_column(name); column < table.header.size())
                     keep(column);
         }
-        cells.assign(kept_keys.size(), std::string());
+        for (const int at : place) {
+            if (at < 0)
+                continue;
+            in_order = in_order && at > last_place;
+            last_place = at;
+        }
+        if (!in_order)
+            cells.assign(kept_keys.size(), std::string());
+        rows.emplace(kept_keys);
     }
 };
 

@@ -86,26 +86,37 @@ private:
 // The member record's keys taken from the row, in the record's order (adult_upload_columns).
 enum AdultColumn { AD, SP, SN, NM1, PH1, EM1, NM2, PH2, EM2, NM3, PH3, EM3, AS, GC, ADULT_COLUMNS };
 
-// Makes in `made` the record of a row that the upload owns, with exactly these keys in this
-// order: each key's cell, an absent key as empty. A row read for these keys holds them in this
-// order, and is then taken without looking its keys up.
-void make_record(const Record& row, const KeptColumns& keys, Record& made)
-{
-    made.clear();
-    std::size_t next = 0;
-    for (const std::string_view key : keys) {
-        if (next < row.size() && row.key(next) == key)
-            made.append(key, row.value(next++));
-        else
-            made.append(key, row.get(key));
-    }
-}
+// Views of a row's cells under the keys an upload reads, an absent key as empty. The places
+// of the keys are looked up again only for a row that does not share the keys of the row
+// before it, which the rows of one file do.
+template <std::size_t Columns>
+class RowCells {
+public:
+    explicit RowCells(const KeptColumns& keys) : places_(keys) {}
 
-void make_member_record(const Record& row, const UploadKeys& keys, Record& made)
+    std::array<std::string_view, Columns> of(const Record& row)
+    {
+        places_.find_in(row);
+        std::array<std::string_view, Columns> cells;
+        for (std::size_t column = 0; column < Columns; ++column)
+            cells[column] = places_.value(row, column);
+        return cells;
+    }
+
+private:
+    KeyPlaces places_;
+};
+
+using AdultCells = std::array<std::string_view, ADULT_COLUMNS>;
+
+const KeptColumns& member_record_keys()
 {
-    make_record(row, adult_upload_columns, made);
-    made.append("mfkd", "No");
-    made.append("mfdt", keys.today);
+    static const KeptColumns keys = [] {
+        KeptColumns all = adult_upload_columns;
+        all.insert(all.end(), {"mfkd", "mfdt"});
+        return all;
+    }();
+    return keys;
 }
 
 // The length of a cell as a QString counts it, in UTF-16 code units.
@@ -120,19 +131,19 @@ using StoredPhones = std::array<std::string, 3>;
 
 // The three person checks of one member; the phone's stored form goes to `stored_phone`.
 // The 2nd and 3rd names are required only when their phone or e-mail is given.
-std::optional<RowEnd> check_person(RowChecks& checks, const Record& family, int place, std::string& stored_phone)
+std::optional<RowEnd> check_person(RowChecks& checks, const AdultCells& family, int place, std::string& stored_phone)
 {
     const std::size_t first = NM1 + 3 * std::size_t(place - 1);
-    const std::string_view name = family.value(first);
-    const std::string_view phone_cell = family.value(first + 1);
-    const std::string_view email = family.value(first + 2);
+    const std::string_view name = family[first];
+    const std::string_view phone_cell = family[first + 1];
+    const std::string_view email = family[first + 2];
     if (place == 1) {
         if (const auto problem = need_name_problem_utf8(name))
             return checks.refused(problem, QStringLiteral("Invalid Member 1 name, ") + qt(name));
     } else if (text_length(phone_cell) > 2 || !email.empty()) {
         if (const auto problem = need_name_problem_utf8(name))
             return checks.refused(problem,
-                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(family.value(SN)));
+                QStringLiteral("Missing Member %1 name from member sort, ").arg(place) + qt(family[SN]));
     }
     ConvertedText phone = convert_phone_utf8(phone_cell);
     if (!phone.ok)
@@ -156,10 +167,11 @@ std::optional<RowEnd> check_against_others(RowChecks& checks, std::string_view s
     return std::nullopt;
 }
 
-RowEnd check_adult_cells(RowChecks& checks, const Record& family, const SortNames& existing,
+// Every check of one member row in its order; the stored forms of its phones go to phones.
+RowEnd check_adult_row(RowChecks& checks, const AdultCells& family, const SortNames& existing,
     std::string& previous_sort_name, const UploadKeys& keys, StoredPhones& phones)
 {
-    const auto& cell = [&family](AdultColumn column) { return family.value(column); };
+    const auto& cell = [&family](AdultColumn column) { return family[column]; };
     if (const auto end = checks.owner_mismatch(cell(AD), cell(SP), keys))
         return *end;
     const std::string_view sort_name = cell(SN);
@@ -187,28 +199,28 @@ RowEnd check_adult_cells(RowChecks& checks, const Record& family, const SortName
     return RowEnd::Accepted;
 }
 
-// Every check of one member record in its order; an accepted record takes its phones' stored
-// forms, any other is left as it was.
-RowEnd check_adult_row(RowChecks& checks, Record& family, const SortNames& existing,
-    std::string& previous_sort_name, const UploadKeys& keys)
-{
-    StoredPhones phones;
-    const RowEnd end = check_adult_cells(checks, family, existing, previous_sort_name, keys, phones);
-    if (end == RowEnd::Accepted)
-        for (std::size_t person = 0; person < phones.size(); ++person)
-            family.set_value(PH1 + 3 * person, phones[person]);
-    return end;
-}
-
-// Whether a member record passes every check of its own, those that need neither the member
-// file nor the row before it, without a message; such a record is made ready to store.
-bool passes_own_checks(Record& family, const UploadKeys& keys)
+// Whether a member row passes every check of its own, those that need neither the member
+// file nor the row before it, without a message.
+bool passes_own_checks(const AdultCells& family, const UploadKeys& keys, StoredPhones& phones)
 {
     static const SortNames no_sort_names;
     UploadOutcome unseen;
     RowChecks checks(unseen);
     std::string no_previous_sort_name;
-    return check_adult_row(checks, family, no_sort_names, no_previous_sort_name, keys) == RowEnd::Accepted;
+    return check_adult_row(checks, family, no_sort_names, no_previous_sort_name, keys, phones) == RowEnd::Accepted;
+}
+
+// The member record of a row: its cells, the phones in their stored forms when the row
+// passed its checks, then "mfkd" and "mfdt".
+Record member_record(RecordMaker& maker, const AdultCells& cells, const StoredPhones* phones, const UploadKeys& keys)
+{
+    for (std::size_t column = 0; column < ADULT_COLUMNS; ++column) {
+        const bool phone = phones && column >= PH1 && (column - PH1) % 3 == 0 && column <= PH3;
+        maker.add(phone ? std::string_view((*phones)[(column - PH1) / 3]) : cells[column]);
+    }
+    maker.add("No");
+    maker.add(keys.today);
+    return maker.take();
 }
 
 // The member families by administrator, sponsor and sort name, each the first of its keys in
@@ -269,10 +281,24 @@ RowEnd check_kid_row(RowChecks& checks, const Record& row, KidsOutcome& outcome,
     return RowEnd::Accepted;
 }
 
-void make_kids_record(const Record& row, const UploadKeys& keys, Record& made)
+const KeptColumns& kids_record_keys()
 {
-    make_record(row, kid_upload_columns, made);
-    made.append("kddt", keys.today);
+    static const KeptColumns keys = [] {
+        KeptColumns all = kid_upload_columns;
+        all.push_back("kddt");
+        return all;
+    }();
+    return keys;
+}
+
+constexpr std::size_t KID_COLUMNS = 11;
+
+Record kids_record(RecordMaker& maker, RowCells<KID_COLUMNS>& places, const Record& row, const UploadKeys& keys)
+{
+    for (const std::string_view cell : places.of(row))
+        maker.add(cell);
+    maker.add(keys.today);
+    return maker.take();
 }
 
 // Tallies one row's end; answers whether the next row is taken.
@@ -323,12 +349,13 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
     // only the checks against the member file and the row before it; any other is checked
     // again from the start, now giving its messages in their place.
     std::vector<char> passed(rows.size());
-    Record made;
+    RowCells<ADULT_COLUMNS> places(adult_upload_columns);
+    RecordMaker maker(member_record_keys());
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        make_member_record(rows[index], keys, made);
-        passed[index] = passes_own_checks(made, keys);
-        // A fresh copy takes no more room than its values; the records share their keys.
-        rows[index] = Record(made);
+        const AdultCells cells = places.of(rows[index]);
+        StoredPhones phones;
+        passed[index] = passes_own_checks(cells, keys, phones);
+        rows[index] = member_record(maker, cells, passed[index] ? &phones : nullptr, keys);
     }
     const std::vector<std::size_t> order = sorted_order(rows, {"mfad", "mfsp", "mfsn"});
     const SortNames existing = sort_names_of(members, "mfsn");
@@ -338,10 +365,11 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
     std::string previous_sort_name;
     for (const std::size_t index : order) {
         Record& family = rows[index];
+        StoredPhones phones;
         const RowEnd end = passed[index]
             ? check_against_others(checks, family.value(SN), existing, previous_sort_name)
                   .value_or(RowEnd::Accepted)
-            : check_adult_row(checks, family, existing, previous_sort_name, keys);
+            : check_adult_row(checks, places.of(family), existing, previous_sort_name, keys, phones);
         if (end == RowEnd::Accepted)
             outcome.added.push_back(std::move(family));
         if (!tally(outcome.counts, end))
@@ -359,13 +387,12 @@ KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const Rec
     const FamilyIndex families(outcome.members);
     RowChecks checks(outcome);
     std::string previous_sort_name;
-    Record made;
+    RowCells<KID_COLUMNS> places(kid_upload_columns);
+    RecordMaker maker(kids_record_keys());
     for (const Record& row : rows) {
         const RowEnd end = check_kid_row(checks, row, outcome, families, existing, previous_sort_name, keys);
-        if (end == RowEnd::Accepted) {
-            make_kids_record(row, keys, made);
-            outcome.added.emplace_back(made);
-        }
+        if (end == RowEnd::Accepted)
+            outcome.added.push_back(kids_record(maker, places, row, keys));
         if (!tally(outcome.counts, end))
             break;
     }
