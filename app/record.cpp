@@ -1,5 +1,6 @@
 #include "app/record.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -152,25 +153,34 @@ bool Record::operator==(const Record& other) const
     return ends_ == other.ends_ && values_ == other.values_;
 }
 
-RecordMaker::RecordMaker(const std::vector<std::string_view>& keys) : keys_(std::make_shared<Record::Keys>())
+RecordMaker::RecordMaker(const std::vector<std::string_view>& keys)
+    : keys_(std::make_shared<Record::Keys>()), room_(256, '\0'), ends_(keys.size())
 {
     for (const std::string_view key : keys)
         keys_->push(std::string(key));
-    ends_.reserve(keys.size());
+}
+
+void RecordMaker::more_values_than_keys()
+{
+    throw std::logic_error("a record made with more values than keys");
+}
+
+void RecordMaker::grow(std::size_t needed)
+{
+    check_room(used_ + needed);
+    room_.resize(std::max(2 * room_.size(), used_ + needed));
 }
 
 Record RecordMaker::take()
 {
-    if (ends_.size() > keys_->names.size())
-        throw std::logic_error("a record made with more values than keys");
-    while (ends_.size() < keys_->names.size())
-        ends_.push_back(static_cast<std::uint32_t>(values_.size()));
-    check_room(values_.size());
+    const std::size_t keys = keys_->names.size();
+    while (added_ < keys)
+        ends_[added_++] = static_cast<std::uint32_t>(used_);
     Record made;
     made.keys_ = keys_;
-    made.values_ = values_;
-    made.ends_ = ends_;
-    values_.clear();
-    ends_.clear();
+    made.values_.assign(room_.data(), used_);
+    made.ends_.assign(ends_.begin(), ends_.begin() + std::ptrdiff_t(keys));
+    used_ = 0;
+    added_ = 0;
     return made;
 }

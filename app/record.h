@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -127,19 +128,31 @@ public:
     // The keys must be distinct.
     explicit RecordMaker(const std::vector<std::string_view>& keys);
 
-    // The value of the next key of the record being made.
+    // The value of the next key of the record being made; at most one a key.
     void add(std::string_view value)
     {
-        values_.append(value);
-        ends_.push_back(static_cast<std::uint32_t>(values_.size()));
+        if (added_ == ends_.size())
+            more_values_than_keys();
+        if (value.size() > room_.size() - used_)
+            grow(value.size());
+        if (!value.empty())
+            std::memcpy(room_.data() + used_, value.data(), value.size());
+        used_ += value.size();
+        ends_[added_++] = static_cast<std::uint32_t>(used_);
     }
     // The record of the values added, a key without one empty; the next record begins.
     Record take();
 
 private:
+    [[noreturn]] static void more_values_than_keys();
+    void grow(std::size_t needed);
+
     std::shared_ptr<Record::Keys> keys_;
-    std::string values_;
+    // The values of the record being made, in room kept from one record to the next.
+    std::string room_;
+    std::size_t used_ = 0;
     std::vector<std::uint32_t> ends_;
+    std::size_t added_ = 0;
 };
 
 // The places of some keys in records, looked up again only for a record that does not share
