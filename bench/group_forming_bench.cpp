@@ -8,6 +8,7 @@
 #include "tests/season/group_forming_transcription.h"
 
 #include "bench/support/generated_season.h"
+#include "bench/support/median.h"
 
 #include <algorithm>
 #include <chrono>
@@ -42,13 +43,6 @@ double seconds_of(const Variant& variant, const Season& season, FormingResult& r
     result = variant.fast ? form_groups(participants, "SP01", "2005", limits, season.head_counts, ask)
                           : form_groups_as_written(participants, "SP01", "2005", limits, season.head_counts, ask);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 const char* end_name(FormingEnd end)

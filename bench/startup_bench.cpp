@@ -8,9 +8,8 @@
 //
 //     startup_bench [ROUNDS [PROBE...]]     (default 31 rounds; further probe programs, such
 //                                            as an earlier build's Velmora probe, run beside)
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "bench/support/child_process.h"
+#include "bench/support/median.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -20,51 +19,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-long long monotonic_nanoseconds()
-{
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-}
 
 // Milliseconds from starting the probe to its first frame.
 double first_frame_ms(const std::string& path)
 {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
-        throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    pid_t child = 0;
-    const long long started = monotonic_nanoseconds();
-    const int spawned = posix_spawn(&child, path.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe_ends[1]);
-    std::string output;
-    char buffer[64];
-    for (ssize_t n; spawned == 0 && (n = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(n));
-    close(pipe_ends[0]);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start " + path);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || output.empty())
+    const ChildRun run = run_child({path});
+    if (run.output.empty())
         throw std::runtime_error(path + " did not show its first frame");
-    return static_cast<double>(std::stoll(output) - started) / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const auto started = std::chrono::duration_cast<std::chrono::nanoseconds>(run.started.time_since_epoch());
+    return static_cast<double>(std::stoll(run.output) - started.count()) / 1e6;
 }
 
 }

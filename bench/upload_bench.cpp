@@ -5,7 +5,7 @@
 // show what lies between the two. Runs interleave at random and report medians.
 #include "app/MainApp.h"
 #include "bench/support/logged_in_window.h"
-#include "bench/support/five_digits.h"
+#include "bench/support/member_csv.h"
 #include "ui/Ui_MainWindow.h"
 #include "uploads/csv_table.h"
 #include "uploads/member_rows.h"
@@ -26,23 +26,6 @@ namespace {
 
 const QString member_file = QStringLiteral("MFadm01");
 
-// Rows in an order the upload must sort; half the phones without hyphens, a quoted name
-// with a comma in every tenth row.
-std::string generated_csv(int row_count)
-{
-    std::string csv = "mfad,mfsp,mfsn,mfnm1,mfph1,mfem1,mfnm2,mfph2,mfem2,mfnm3,mfph3,mfem3,mfas,mfgc\r\n";
-    for (int k = 0; k < row_count; ++k) {
-        const int i = (k * 7919) % row_count;
-        const std::string n = five_digits(i);
-        const std::string phone = i % 2 ? "817555" + n.substr(1) : "817-555-" + n.substr(1);
-        const bool couple = i % 3 != 0;
-        csv += "adm01,SP01,Family" + n + "," + (i % 10 ? "Anna Member" : "\"Member, Anna\"") + "," + phone
-            + ",anna" + n + "@example.org," + (couple ? "Bert Member,817-556-" + n.substr(1) + ",bert" + n + "@example.org" : ",,")
-            + ",,,," + (i % 10 ? "Active" : "Inactive") + "," + (i % 7 ? "Routine" : "Leadership") + "\r\n";
-    }
-    return csv;
-}
-
 // One logged-in window on the member upload screen, the file in its Uploads folder.
 class UploadScreen {
 public:
@@ -59,7 +42,7 @@ public:
         if (rows == row_count_)
             return;
         row_count_ = rows;
-        std::ofstream(upload_file_, std::ios::binary) << generated_csv(rows);
+        std::ofstream(upload_file_, std::ios::binary) << generated_member_csv(rows);
         upload();
         uploaded_ = app().load_list(member_file);
         if (uploaded_.size() != std::size_t(rows))
