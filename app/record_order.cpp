@@ -45,9 +45,7 @@ struct TupleOrder {
     }
 };
 
-// The stable order of the records by the keys, as indexes. To sort, the values of the keys
-// that decide anything are first copied into one block, so the comparisons of a long list
-// read that block and not records spread over memory.
+// The stable order of the records by the keys, as indexes.
 std::vector<std::size_t> order_by_tuples(
     const RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
@@ -56,77 +54,107 @@ std::vector<std::size_t> order_by_tuples(
         order[i] = i;
     if (records.size() < 2)
         return order;
-    // Row i of a flat table holds views of record i's values, the season ID's order key kept
-    // aside.
     const std::size_t width = keys.size();
-    std::vector<std::string> season_keys;
-    season_keys.reserve(records.size() * width);
-    std::vector<std::string_view> tuples;
-    tuples.reserve(records.size() * width);
     KeyPlaces places(keys);
+    const auto is_season = [&keys](std::size_t which) { return keys.begin()[which] == "seid"; };
+    const auto order_text = [&](const Record& record, std::size_t which) {
+        const std::string_view value = places.value(record, which);
+        return is_season(which) ? season_order_key(value) : std::string(value);
+    };
+
+    // A key on which every record agrees, such as the one administrator of a file, decides
+    // nothing and is left out of the comparisons.
+    places.find_in(records.front());
+    std::vector<std::string> first_values(width);
+    for (std::size_t which = 0; which < width; ++which)
+        first_values[which] = order_text(records.front(), which);
+    std::vector<char> decides(width);
     for (const Record& record : records) {
         places.find_in(record);
         for (std::size_t which = 0; which < width; ++which) {
-            if (keys.begin()[which] == "seid") {
-                season_keys.push_back(season_order_key(places.value(record, which)));
+            if (decides[which])
+                continue;
+            decides[which] = is_season(which) ? order_text(record, which) != first_values[which]
+                                              : places.value(record, which) != first_values[which];
+        }
+    }
+    std::vector<std::size_t> deciding;
+    for (std::size_t which = 0; which < width; ++which)
+        if (decides[which])
+            deciding.push_back(which);
+    if (deciding.empty())
+        return order;
+
+    // Row i of a flat table holds views of record i's deciding values, the season ID's order
+    // key kept aside where its view stays put.
+    std::vector<std::string> season_keys;
+    if (std::any_of(deciding.begin(), deciding.end(), is_season))
+        season_keys.reserve(records.size());
+    const std::size_t deciding_width = deciding.size();
+    std::vector<std::string_view> tuples;
+    tuples.reserve(records.size() * deciding_width);
+    for (const Record& record : records) {
+        places.find_in(record);
+        for (const std::size_t which : deciding) {
+            if (is_season(which)) {
+                season_keys.push_back(order_text(record, which));
                 tuples.push_back(season_keys.back());
             } else {
                 tuples.push_back(places.value(record, which));
             }
         }
     }
-    // A key on which every record agrees, such as the one administrator of a file, decides
-    // nothing and is left out of the comparisons.
-    std::vector<std::size_t> deciding;
-    for (std::size_t column = 0; column < width; ++column) {
-        for (std::size_t row = 1; row < records.size(); ++row) {
-            if (tuples[row * width + column] != tuples[column]) {
-                deciding.push_back(column);
-                break;
-            }
-        }
-    }
-    if (deciding.empty())
-        return order;
+    std::vector<std::size_t> columns(deciding_width);
+    for (std::size_t column = 0; column < deciding_width; ++column)
+        columns[column] = column;
     // A list already in order, as most are when saved, stays as it is.
-    if (std::is_sorted(order.begin(), order.end(), TupleOrder{tuples, width, deciding, descending}))
+    if (std::is_sorted(order.begin(), order.end(), TupleOrder{tuples, deciding_width, columns, descending}))
         return order;
 
-    // The deciding values copied into one block, row by row.
+    // To sort, the deciding values are copied into one block, so the comparisons of a long
+    // list read that block and not records spread over memory; the views of the records
+    // give way to views of the block.
     std::size_t block_size = 0;
-    for (std::size_t row = 0; row < records.size(); ++row)
-        for (const std::size_t column : deciding)
-            block_size += tuples[row * width + column].size();
+    for (const std::string_view value : tuples)
+        block_size += value.size();
     std::string block;
     block.reserve(block_size);
-    std::vector<std::string_view> values;
-    values.reserve(records.size() * deciding.size());
-    for (std::size_t row = 0; row < records.size(); ++row) {
-        for (const std::size_t column : deciding) {
-            const std::string_view value = tuples[row * width + column];
-            values.emplace_back(block.data() + block.size(), value.size());
-            block += value;
-        }
+    for (std::string_view& value : tuples) {
+        const std::size_t at = block.size();
+        block += value;
+        value = std::string_view(block.data() + at, value.size());
     }
-    std::vector<std::size_t> columns(deciding.size());
-    for (std::size_t column = 0; column < columns.size(); ++column)
-        columns[column] = column;
-    std::stable_sort(order.begin(), order.end(), TupleOrder{values, columns.size(), columns, descending});
+    std::stable_sort(order.begin(), order.end(), TupleOrder{tuples, deciding_width, columns, descending});
     return order;
 }
 
 void sort_by_tuples(RecordList& records, std::initializer_list<std::string_view> keys, bool descending)
 {
-    const std::vector<std::size_t> order = order_by_tuples(records, keys, descending);
-    if (std::is_sorted(order.begin(), order.end()))
-        return;
-    RecordList sorted;
-    sorted.reserve(records.size());
-    for (const std::size_t index : order)
-        sorted.push_back(std::move(records[index]));
-    records = std::move(sorted);
+    put_in_order(records, order_by_tuples(records, keys, descending));
 }
 
+}
+
+void put_in_order(RecordList& records, const std::vector<std::size_t>& order)
+{
+    // Each cycle of the order is walked once, moving every record straight to its place.
+    std::vector<char> placed(records.size());
+    for (std::size_t start = 0; start < records.size(); ++start) {
+        if (placed[start] || order[start] == start)
+            continue;
+        Record first = std::move(records[start]);
+        std::size_t place = start;
+        for (;;) {
+            placed[place] = 1;
+            const std::size_t from = order[place];
+            if (from == start) {
+                records[place] = std::move(first);
+                break;
+            }
+            records[place] = std::move(records[from]);
+            place = from;
+        }
+    }
 }
 
 std::vector<std::size_t> sorted_order(const RecordList& records, std::initializer_list<std::string_view> keys)

@@ -17,6 +17,8 @@ void sort_records(RecordList& records, std::initializer_list<std::string_view> k
 
 // The order sort_records would give, as the indexes of the records in it.
 std::vector<std::size_t> sorted_order(const RecordList& records, std::initializer_list<std::string_view> keys);
+// Puts the records in that order, in place: the record at index order[i] goes to place i.
+void put_in_order(RecordList& records, const std::vector<std::size_t>& order);
 
 // The same order, descending (the order walked by Back).
 void sort_records_descending(RecordList& records, std::initializer_list<std::string_view> keys);

@@ -186,6 +186,12 @@ CsvTable parse_csv(std::string_view text, const KeptColumns& kept,
         throw std::bad_alloc();
     csv_set_space_func(parser.get(), no_space);
     RowCollector collector(kept, std::move(take_header));
+    // Room for a row a line, so the list of rows is not grown by doubling; a quoted line
+    // break makes it only a little larger than needed.
+    std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n'));
+    if (lines == 0)
+        lines = std::size_t(std::count(text.begin(), text.end(), '\r'));
+    collector.table.rows.reserve(lines + 1);
     // In pieces, so that a header refused stops the reading before the rows.
     constexpr std::size_t piece = 1 << 16;
     for (std::size_t offset = 0; offset < text.size() && !collector.stopped; offset += piece) {

@@ -357,24 +357,35 @@ UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const
         passed[index] = passes_own_checks(cells, keys, phones);
         rows[index] = member_record(maker, cells, passed[index] ? &phones : nullptr, keys);
     }
+    // Sorted in place and the records accepted kept in the same list, which so is never
+    // held twice.
     const std::vector<std::size_t> order = sorted_order(rows, {"mfad", "mfsp", "mfsn"});
+    std::vector<char> passed_in_order(rows.size());
+    for (std::size_t place = 0; place < order.size(); ++place)
+        passed_in_order[place] = passed[order[place]];
+    put_in_order(rows, order);
     const SortNames existing = sort_names_of(members, "mfsn");
     UploadOutcome outcome;
-    outcome.added.reserve(rows.size());
     RowChecks checks(outcome);
     std::string previous_sort_name;
-    for (const std::size_t index : order) {
+    std::size_t accepted = 0;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
         Record& family = rows[index];
         StoredPhones phones;
-        const RowEnd end = passed[index]
+        const RowEnd end = passed_in_order[index]
             ? check_against_others(checks, family.value(SN), existing, previous_sort_name)
                   .value_or(RowEnd::Accepted)
             : check_adult_row(checks, places.of(family), existing, previous_sort_name, keys, phones);
-        if (end == RowEnd::Accepted)
-            outcome.added.push_back(std::move(family));
+        if (end == RowEnd::Accepted) {
+            if (accepted != index)
+                rows[accepted] = std::move(family);
+            ++accepted;
+        }
         if (!tally(outcome.counts, end))
             break;
     }
+    rows.resize(accepted);
+    outcome.added = std::move(rows);
     return outcome;
 }
 
