@@ -222,14 +222,14 @@ ConvertedField convert_date(const QString& value)
 
 std::optional<QString> identifier_problem_utf8(std::string_view value)
 {
-    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), is_ascii_space))
+    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), [](char c) { return is_ascii_space(c); }))
         return std::nullopt;
     return identifier_problem(qt_text(value));
 }
 
 std::optional<QString> need_name_problem_utf8(std::string_view value)
 {
-    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), is_ascii_digit))
+    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), [](char c) { return is_ascii_digit(c); }))
         return std::nullopt;
     return need_name_problem(qt_text(value));
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <system_error>
 
@@ -16,11 +17,13 @@ namespace {
 // Collects libcsv's fields and rows; the first row is the header. Once stopped it takes
 // nothing more.
 struct RowCollector {
-    RowCollector(const KeptColumns& kept, std::function<bool(const std::vector<std::string>&)> take_header)
-        : kept(kept), take_header(std::move(take_header)) {}
+    RowCollector(const KeptColumns& kept, std::function<bool(const std::vector<std::string>&)> take_header,
+        const RowTaker& take_row)
+        : kept(kept), take_header(std::move(take_header)), take_row(take_row) {}
 
     const KeptColumns& kept;
     std::function<bool(const std::vector<std::string>&)> take_header;
+    const RowTaker& take_row;
     CsvTable table;
     bool have_header = false;
     bool stopped = false;
@@ -32,8 +35,10 @@ struct RowCollector {
     // Whether the kept columns stand in the header in the order asked for, as they do in
     // a file the program's users make; each cell then goes straight to the row's record.
     bool in_order = true;
-    // Otherwise the cells of the row being read, by place, taken in order at its end.
+    // Otherwise the cells of the row being read, by place, taken in order at its end; and so
+    // too for a row handed on as it is read, its places those of every kept column.
     std::vector<std::string> cells;
+    std::vector<std::string_view> row_cells;
     std::size_t column = 0;
 
     void on_field(std::string_view cell)
@@ -51,7 +56,7 @@ struct RowCollector {
             return;
         }
         if (column < place.size() && place[column] >= 0) {
-            if (in_order)
+            if (in_order && !take_row)
                 rows->add(trimmed_blanks(cell));
             else
                 cells[std::size_t(place[column])].assign(trimmed_blanks(cell));
@@ -68,6 +73,12 @@ struct RowCollector {
             arrange_columns();
             if (take_header && !take_header(table.header))
                 stopped = true;
+        } else if (take_row) {
+            for (std::size_t at = 0; at < cells.size(); ++at)
+                row_cells[at] = cells[at];
+            take_row(row_cells);
+            for (std::string& cell : cells)
+                cell.clear();
         } else {
             if (!in_order) {
                 for (std::string& cell : cells) {
@@ -93,6 +104,14 @@ struct RowCollector {
             place[column] = int(kept_keys.size());
             kept_keys.push_back(table.header[column]);
         };
+        if (take_row) {
+            for (std::size_t at = 0; at < kept.size(); ++at)
+                if (const std::size_t column = first_column(kept[at]); column < table.header.size())
+                    place[column] = int(at);
+            cells.assign(kept.size(), std::string());
+            row_cells.assign(kept.size(), std::string_view());
+            return;
+        }
         int last_place = -1;
         if (kept.empty()) {
             for (std::size_t column = 0; column < table.header.size(); ++column)
@@ -178,20 +197,31 @@ CsvError malformed_at(std::string_view text, std::size_t offset)
     return CsvError(line_text(text, offset) + " has text after the closing quote of a field");
 }
 
+std::size_t count_of(std::string_view text, char c)
+{
+    std::size_t count = 0;
+    const char* end = text.data() + text.size();
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, c, std::size_t(end - at)))); ++at)
+        ++count;
+    return count;
+}
+
 CsvTable parse_csv(std::string_view text, const KeptColumns& kept,
-    std::function<bool(const std::vector<std::string>&)> take_header)
+    std::function<bool(const std::vector<std::string>&)> take_header, const RowTaker& take_row)
 {
     std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
     if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0)
         throw std::bad_alloc();
     csv_set_space_func(parser.get(), no_space);
-    RowCollector collector(kept, std::move(take_header));
+    RowCollector collector(kept, std::move(take_header), take_row);
     // Room for a row a line, so the list of rows is not grown by doubling; a quoted line
     // break makes it only a little larger than needed.
-    std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n'));
-    if (lines == 0)
-        lines = std::size_t(std::count(text.begin(), text.end(), '\r'));
-    collector.table.rows.reserve(lines + 1);
+    if (!take_row) {
+        std::size_t lines = count_of(text, '\n');
+        if (lines == 0)
+            lines = count_of(text, '\r');
+        collector.table.rows.reserve(lines + 1);
+    }
     // In pieces, so that a header refused stops the reading before the rows.
     constexpr std::size_t piece = 1 << 16;
     for (std::size_t offset = 0; offset < text.size() && !collector.stopped; offset += piece) {
@@ -241,7 +271,7 @@ bool is_blank_name(const std::string& name) { return trim_blanks(name).empty(); 
 
 }
 
-CsvTable parse_csv_text(std::string_view text, const KeptColumns& kept) { return parse_csv(text, kept, {}); }
+CsvTable parse_csv_text(std::string_view text, const KeptColumns& kept) { return parse_csv(text, kept, {}, {}); }
 
 CsvFile read_csv_file(const std::filesystem::path& file, const CsvReading& reading)
 {
@@ -319,7 +349,7 @@ CsvFile read_csv_file(const std::filesystem::path& file, const CsvReading& readi
         return true;
     };
     try {
-        result.table = parse_csv(text, reading.kept, take_header);
+        result.table = parse_csv(text, reading.kept, take_header, reading.take_row);
     } catch (const std::runtime_error& failure) {
         return failed(file, path_text(file) + ": " + failure.what(), "parse the comma-separated values");
     }

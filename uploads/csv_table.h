@@ -56,9 +56,14 @@ struct CsvFile {
     std::string trace;     // when Failed: each step of the reading down to the failure
 };
 
+// Takes each row as it is read: the cells under every kept column in the order asked for,
+// empty where the header lacks the column or the row is short. The views last until it returns.
+using RowTaker = std::function<void(const std::vector<std::string_view>& cells)>;
+
 struct CsvReading {
     KeptColumns kept;            // as parse_csv_text keeps them
     HeaderCheck check_header;    // runs before any row is read; none takes every header
+    RowTaker take_row;           // when given, rows go to it and the table keeps none
 };
 
 // The whole file, decoded by decode_upload_text and parsed. The file is opened without

@@ -91,7 +91,7 @@ void MainApp::upload_participant_history()
     }
     const std::filesystem::path file = joined_upload_path(ui->uppfp->get(), ui->uppfn->get());
     std::optional<CsvTable> table
-        = read_upload_file(*this, file, {history_upload_columns, {}}, ui->uppfn, "upload_participant_history");
+        = read_upload_file(*this, file, {history_upload_columns, {}, {}}, ui->uppfn, "upload_participant_history");
     if (!table)
         return;
     // A file of rows without one group column would only count nothing.

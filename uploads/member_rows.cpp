@@ -342,51 +342,64 @@ std::optional<std::string> other_upload_type(const std::vector<std::string>& hea
                        : "This file has the columns of a Kids upload; choose Upload Type Kids.";
 }
 
-UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const UploadKeys& keys)
+AdultRows::AdultRows(const UploadKeys& keys) : keys_(keys), maker_(member_record_keys()) {}
+
+void AdultRows::take(std::span<const std::string_view> cells)
 {
-    // Each row becomes its record and takes the checks of its own in the file's order, in which
-    // the rows lie in memory. The rows are then taken in sorted order: a row that passed needs
-    // only the checks against the member file and the row before it; any other is checked
-    // again from the start, now giving its messages in their place.
-    std::vector<char> passed(rows.size());
-    RowCells<ADULT_COLUMNS> places(adult_upload_columns);
-    RecordMaker maker(member_record_keys());
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const AdultCells cells = places.of(rows[index]);
-        StoredPhones phones;
-        passed[index] = passes_own_checks(cells, keys, phones);
-        rows[index] = member_record(maker, cells, passed[index] ? &phones : nullptr, keys);
-    }
+    // Each row takes the checks of its own in the file's order, in which its record then lies
+    // in memory. The records are later taken in sorted order: one that passed needs only the
+    // checks against the member file and the row before it; any other is checked again from
+    // the start, now giving its messages in their place.
+    AdultCells family;
+    std::copy_n(cells.begin(), std::min<std::size_t>(cells.size(), ADULT_COLUMNS), family.begin());
+    StoredPhones phones;
+    const bool passed = passes_own_checks(family, keys_, phones);
+    records_.push_back(member_record(maker_, family, passed ? &phones : nullptr, keys_));
+    passed_.push_back(passed);
+}
+
+UploadOutcome AdultRows::check(const RecordList& members) &&
+{
     // Sorted in place and the records accepted kept in the same list, which so is never
     // held twice.
-    const std::vector<std::size_t> order = sorted_order(rows, {"mfad", "mfsp", "mfsn"});
-    std::vector<char> passed_in_order(rows.size());
+    const std::vector<std::size_t> order = sorted_order(records_, {"mfad", "mfsp", "mfsn"});
+    std::vector<char> passed_in_order(records_.size());
     for (std::size_t place = 0; place < order.size(); ++place)
-        passed_in_order[place] = passed[order[place]];
-    put_in_order(rows, order);
+        passed_in_order[place] = passed_[order[place]];
+    put_in_order(records_, order);
     const SortNames existing = sort_names_of(members, "mfsn");
     UploadOutcome outcome;
     RowChecks checks(outcome);
+    RowCells<ADULT_COLUMNS> places(adult_upload_columns);
     std::string previous_sort_name;
     std::size_t accepted = 0;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        Record& family = rows[index];
+    for (std::size_t index = 0; index < records_.size(); ++index) {
+        Record& family = records_[index];
         StoredPhones phones;
         const RowEnd end = passed_in_order[index]
             ? check_against_others(checks, family.value(SN), existing, previous_sort_name)
                   .value_or(RowEnd::Accepted)
-            : check_adult_row(checks, places.of(family), existing, previous_sort_name, keys, phones);
+            : check_adult_row(checks, places.of(family), existing, previous_sort_name, keys_, phones);
         if (end == RowEnd::Accepted) {
             if (accepted != index)
-                rows[accepted] = std::move(family);
+                records_[accepted] = std::move(family);
             ++accepted;
         }
         if (!tally(outcome.counts, end))
             break;
     }
-    rows.resize(accepted);
-    outcome.added = std::move(rows);
+    records_.resize(accepted);
+    outcome.added = std::move(records_);
     return outcome;
+}
+
+UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const UploadKeys& keys)
+{
+    AdultRows adults(keys);
+    RowCells<ADULT_COLUMNS> places(adult_upload_columns);
+    for (const Record& row : rows)
+        adults.take(places.of(row));
+    return std::move(adults).check(members);
 }
 
 KidsOutcome check_kid_rows(RecordList rows, const RecordList& members, const RecordList& kids, const UploadKeys& keys)

@@ -4,6 +4,7 @@
 #include "uploads/upload_outcome.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,27 @@ extern const KeptColumns kid_upload_columns;
 // is a file of the other type: the sentence that says so. Nothing for any other header.
 std::optional<std::string> other_upload_type(const std::vector<std::string>& header, bool kids_chosen);
 
-// The adults upload: the rows sorted by (mfad, mfsp, mfsn) and checked one by one against
-// the member list as loaded. Sort names already in that list count as existing, whatever
-// their sponsor.
+// The adults upload, taken row by row as the file is read: each row takes the checks of its
+// own and becomes its member record at once, so the file's rows are never held as well.
+class AdultRows {
+public:
+    explicit AdultRows(const UploadKeys& keys);
+
+    // One row's cells under adult_upload_columns, in their order.
+    void take(std::span<const std::string_view> cells);
+    // The rows sorted by (mfad, mfsp, mfsn) and checked one by one against the member list as
+    // loaded. Sort names already in that list count as existing, whatever their sponsor.
+    UploadOutcome check(const RecordList& members) &&;
+
+private:
+    UploadKeys keys_;
+    RecordMaker maker_;
+    RecordList records_;
+    // Whether each record passed the checks of its own.
+    std::vector<char> passed_;
+};
+
+// The same for rows read into a table.
 UploadOutcome check_adult_rows(RecordList rows, const RecordList& members, const UploadKeys& keys);
 
 struct KidsOutcome : UploadOutcome {

@@ -58,17 +58,21 @@ void MainApp::upload_member_data()
         return;
     }
     const bool kids_chosen = ui->upmcb1->get() == QLatin1String("Kids");
+    const UploadKeys keys = upload_keys(*this, ui->upmsp->get());
     CsvReading reading;
     reading.kept = kids_chosen ? kid_upload_columns : adult_upload_columns;
     reading.check_header = [kids_chosen](const std::vector<std::string>& header) {
         return other_upload_type(header, kids_chosen);
     };
+    // The adults' rows become member records as they are read.
+    AdultRows adults(keys);
+    if (!kids_chosen)
+        reading.take_row = [&adults](const std::vector<std::string_view>& cells) { adults.take(cells); };
     std::optional<CsvTable> table = read_upload_file(*this, file, reading, ui->upmfn, "upload_member_data");
     if (!table)
         return;
     const QString member_file = record_file("MF");
     RecordList members = load_list(member_file);
-    const UploadKeys keys = upload_keys(*this, ui->upmsp->get());
 
     UploadCounts counts;
     if (kids_chosen) {
@@ -83,7 +87,7 @@ void MainApp::upload_member_data()
         save_kids_upload(std::move(outcome), std::move(kids),
             [this](const char* kind, const RecordList& records) { save_list(record_file(kind), records); });
     } else {
-        UploadOutcome outcome = check_adult_rows(std::move(table->rows), members, keys);
+        UploadOutcome outcome = std::move(adults).check(members);
         show_upload_notices(*this, outcome.notices);
         if (!outcome.added.empty()) {
             // The records made come in the member file's order, the rows having been taken in it.
