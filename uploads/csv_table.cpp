@@ -14,6 +14,40 @@
 
 namespace {
 
+// The cells of one row by place, written end to end into room kept from one row to the next.
+class RowRoom {
+public:
+    void reset(std::size_t places)
+    {
+        starts_.assign(places, 0);
+        sizes_.assign(places, 0);
+        used_ = 0;
+    }
+    void put(std::size_t place, std::string_view cell)
+    {
+        if (cell.size() > room_.size() - used_)
+            room_.resize(std::max(2 * room_.size(), used_ + cell.size()));
+        if (!cell.empty())
+            std::memcpy(room_.data() + used_, cell.data(), cell.size());
+        starts_[place] = used_;
+        sizes_[place] = cell.size();
+        used_ += cell.size();
+    }
+    std::string_view cell(std::size_t place) const { return std::string_view(room_.data() + starts_[place], sizes_[place]); }
+    std::size_t places() const { return sizes_.size(); }
+    void clear()
+    {
+        std::fill(sizes_.begin(), sizes_.end(), 0);
+        used_ = 0;
+    }
+
+private:
+    std::string room_ = std::string(1024, '\0');
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> sizes_;
+    std::size_t used_ = 0;
+};
+
 // Collects libcsv's fields and rows; the first row is the header. Once stopped it takes
 // nothing more.
 struct RowCollector {
@@ -37,7 +71,7 @@ struct RowCollector {
     bool in_order = true;
     // Otherwise the cells of the row being read, by place, taken in order at its end; and so
     // too for a row handed on as it is read, its places those of every kept column.
-    std::vector<std::string> cells;
+    RowRoom cells;
     std::vector<std::string_view> row_cells;
     std::size_t column = 0;
 
@@ -59,7 +93,7 @@ struct RowCollector {
             if (in_order && !take_row)
                 rows->add(trimmed_blanks(cell));
             else
-                cells[std::size_t(place[column])].assign(trimmed_blanks(cell));
+                cells.put(std::size_t(place[column]), trimmed_blanks(cell));
         }
         ++column;
     }
@@ -74,17 +108,15 @@ struct RowCollector {
             if (take_header && !take_header(table.header))
                 stopped = true;
         } else if (take_row) {
-            for (std::size_t at = 0; at < cells.size(); ++at)
-                row_cells[at] = cells[at];
+            for (std::size_t at = 0; at < cells.places(); ++at)
+                row_cells[at] = cells.cell(at);
             take_row(row_cells);
-            for (std::string& cell : cells)
-                cell.clear();
+            cells.clear();
         } else {
             if (!in_order) {
-                for (std::string& cell : cells) {
-                    rows->add(cell);
-                    cell.clear();
-                }
+                for (std::size_t at = 0; at < cells.places(); ++at)
+                    rows->add(cells.cell(at));
+                cells.clear();
             }
             table.rows.push_back(rows->take());
         }
@@ -108,7 +140,7 @@ struct RowCollector {
             for (std::size_t at = 0; at < kept.size(); ++at)
                 if (const std::size_t column = first_column(kept[at]); column < table.header.size())
                     place[column] = int(at);
-            cells.assign(kept.size(), std::string());
+            cells.reset(kept.size());
             row_cells.assign(kept.size(), std::string_view());
             return;
         }
@@ -129,7 +161,7 @@ struct RowCollector {
             last_place = at;
         }
         if (!in_order)
-            cells.assign(kept_keys.size(), std::string());
+            cells.reset(kept_keys.size());
         rows.emplace(kept_keys);
     }
 };
