@@ -69,9 +69,9 @@ void Record::set(std::string_view key, std::string_view value)
 
 namespace {
 
-bool inside(std::string_view part, const std::string& text)
+bool inside(std::string_view part, const char* block, std::size_t bytes)
 {
-    return !part.empty() && part.data() >= text.data() && part.data() < text.data() + text.capacity();
+    return !part.empty() && part.data() >= block && part.data() < block + bytes;
 }
 
 void check_room(std::size_t size)
@@ -80,34 +80,98 @@ void check_room(std::size_t size)
         throw std::length_error("a record's values exceed 4 GB");
 }
 
+std::size_t words_for(std::size_t bytes, std::size_t ends) { return (bytes + 3) / 4 + ends; }
+
+}
+
+Record::Record(const Record& other) : keys_(other.keys_), count_(other.count_), bytes_(other.bytes_)
+{
+    if (other.count_ == 0)
+        return;
+    words_ = static_cast<std::uint32_t>(words_for(bytes_, count_));
+    block_ = std::make_unique_for_overwrite<std::uint32_t[]>(words_);
+    std::memcpy(text(), other.text(), bytes_);
+    std::memcpy(block_.get() + words_ - count_, other.block_.get() + other.words_ - count_, 4 * std::size_t(count_));
+}
+
+Record::Record(Record&& other) noexcept
+    : keys_(std::move(other.keys_)), block_(std::move(other.block_)), words_(std::exchange(other.words_, 0)),
+      count_(std::exchange(other.count_, 0)), bytes_(std::exchange(other.bytes_, 0))
+{
+}
+
+Record& Record::operator=(const Record& other)
+{
+    if (this != &other)
+        *this = Record(other);
+    return *this;
+}
+
+Record& Record::operator=(Record&& other) noexcept
+{
+    if (this != &other) {
+        keys_ = std::move(other.keys_);
+        block_ = std::move(other.block_);
+        words_ = std::exchange(other.words_, 0);
+        count_ = std::exchange(other.count_, 0);
+        bytes_ = std::exchange(other.bytes_, 0);
+    }
+    return *this;
+}
+
+void Record::place_in(std::size_t words)
+{
+    check_room(words);
+    auto block = std::make_unique_for_overwrite<std::uint32_t[]>(words);
+    if (count_ > 0) {
+        std::memcpy(block.get(), block_.get(), bytes_);
+        std::memcpy(block.get() + words - count_, block_.get() + words_ - count_, 4 * std::size_t(count_));
+    }
+    block_ = std::move(block);
+    words_ = static_cast<std::uint32_t>(words);
+}
+
+void Record::grow(std::size_t needed)
+{
+    check_room(std::size_t(bytes_) + needed);
+    place_in(std::max({2 * std::size_t(words_), words_for(bytes_ + needed, count_), std::size_t(8)}));
 }
 
 void Record::set_value(std::size_t place, std::string_view value)
 {
-    if (inside(value, values_)) {
+    if (inside(value, text(), bytes_)) {
         set_value(place, std::string(value));
         return;
     }
-    const std::size_t start = place == 0 ? 0 : ends_[place - 1];
-    const std::size_t old_size = ends_[place] - start;
-    check_room(values_.size() - old_size + value.size());
-    values_.replace(start, old_size, value);
+    const std::size_t start = place == 0 ? 0 : end_of(place - 1);
+    const std::size_t old_size = end_of(place) - start;
+    if (value.size() > old_size && value.size() - old_size > room())
+        grow(value.size() - old_size);
+    char* const values = text();
+    std::memmove(values + start + value.size(), values + start + old_size, bytes_ - start - old_size);
+    if (!value.empty())
+        std::memcpy(values + start, value.data(), value.size());
     // Unsigned arithmetic wraps, so a shorter value moves the ends back.
     const auto shift = static_cast<std::uint32_t>(value.size() - old_size);
-    for (std::size_t i = place; i < ends_.size(); ++i)
-        ends_[i] += shift;
+    for (std::size_t i = place; i < count_; ++i)
+        end_of(i) += shift;
+    bytes_ += shift;
 }
 
 void Record::append(std::string_view key, std::string_view value)
 {
-    if (inside(value, values_)) {
+    if (inside(value, text(), bytes_)) {
         append(key, std::string(value));
         return;
     }
-    check_room(values_.size() + value.size());
     append_key(key);
-    values_.append(value);
-    ends_.push_back(static_cast<std::uint32_t>(values_.size()));
+    if (value.size() + 4 > room())
+        grow(value.size() + 4);
+    if (!value.empty())
+        std::memcpy(text() + bytes_, value.data(), value.size());
+    bytes_ += static_cast<std::uint32_t>(value.size());
+    ++count_;
+    end_of(count_ - 1) = bytes_;
 }
 
 void Record::append_key(std::string_view key)
@@ -132,14 +196,15 @@ void Record::append_key(std::string_view key)
 
 void Record::reserve(std::size_t keys, std::size_t value_bytes)
 {
-    ends_.reserve(keys);
-    values_.reserve(value_bytes);
+    const std::size_t needed = 4 * keys + value_bytes;
+    if (needed > 4 * std::size_t(count_) + bytes_ + room())
+        place_in(words_for(std::max(value_bytes, std::size_t(bytes_)), std::max(keys, std::size_t(count_))));
 }
 
 void Record::clear()
 {
-    values_.clear();
-    ends_.clear();
+    count_ = 0;
+    bytes_ = 0;
 }
 
 bool Record::operator==(const Record& other) const
@@ -150,7 +215,10 @@ bool Record::operator==(const Record& other) const
         for (std::size_t i = 0; i < size(); ++i)
             if (key(i) != other.key(i))
                 return false;
-    return ends_ == other.ends_ && values_ == other.values_;
+    for (std::size_t i = 0; i < size(); ++i)
+        if (end_of(i) != other.end_of(i))
+            return false;
+    return values() == other.values();
 }
 
 RecordMaker::RecordMaker(const std::vector<std::string_view>& keys)
@@ -178,8 +246,15 @@ Record RecordMaker::take()
         ends_[added_++] = static_cast<std::uint32_t>(used_);
     Record made;
     made.keys_ = keys_;
-    made.values_.assign(room_.data(), used_);
-    made.ends_.assign(ends_.begin(), ends_.begin() + std::ptrdiff_t(keys));
+    if (keys > 0) {
+        made.words_ = static_cast<std::uint32_t>(words_for(used_, keys));
+        made.block_ = std::make_unique_for_overwrite<std::uint32_t[]>(made.words_);
+        std::memcpy(made.text(), room_.data(), used_);
+        made.count_ = static_cast<std::uint32_t>(keys);
+        made.bytes_ = static_cast<std::uint32_t>(used_);
+        for (std::size_t place = 0; place < keys; ++place)
+            made.end_of(place) = ends_[place];
+    }
     used_ = 0;
     added_ = 0;
     return made;

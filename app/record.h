@@ -16,8 +16,8 @@
 // which the record was built; an absent key reads as empty text.
 //
 // A list holds thousands of records of the same keys, so records built alike share one list
-// of keys, and a record's values lie end to end in one block of text. Views of a record's
-// keys and values last until the record is next changed.
+// of keys, and a record keeps its values end to end in one block of memory, with where each
+// ends. Views of a record's keys and values last until the record is next changed.
 class Record {
 public:
     using Field = std::pair<std::string_view, std::string_view>;
@@ -56,18 +56,23 @@ public:
 
     Record() = default;
     Record(std::initializer_list<Field> fields);
+    Record(const Record& other);
+    Record(Record&& other) noexcept;
+    Record& operator=(const Record& other);
+    Record& operator=(Record&& other) noexcept;
+    ~Record() = default;
 
-    std::size_t size() const { return ends_.size(); }
+    std::size_t size() const { return count_; }
     std::string_view key(std::size_t place) const { return keys_->names[place]; }
     std::string_view value(std::size_t place) const
     {
-        const std::size_t start = place == 0 ? 0 : ends_[place - 1];
-        return std::string_view(values_.data() + start, ends_[place] - start);
+        const std::size_t start = place == 0 ? 0 : end_of(place - 1);
+        return std::string_view(text() + start, end_of(place) - start);
     }
     Field operator[](std::size_t place) const { return {key(place), value(place)}; }
     Fields fields() const { return Fields(*this); }
     // Every value end to end, in the order of the keys.
-    std::string_view values() const { return values_; }
+    std::string_view values() const { return std::string_view(text(), bytes_); }
 
     std::string_view get(std::string_view key) const;
     // The place of the key, or size() when it is absent.
@@ -115,10 +120,23 @@ private:
 
     void append_key(std::string_view key);
 
+    // The block holds the values from its start and, from its far end backwards, where each
+    // value ends; the room between them lets values be added without moving anything.
+    const char* text() const { return reinterpret_cast<const char*>(block_.get()); }
+    char* text() { return reinterpret_cast<char*>(block_.get()); }
+    std::uint32_t end_of(std::size_t place) const { return block_[words_ - 1 - place]; }
+    std::uint32_t& end_of(std::size_t place) { return block_[words_ - 1 - place]; }
+    std::size_t room() const { return 4 * std::size_t(words_) - bytes_ - 4 * std::size_t(count_); }
+    // Makes room for this many more bytes of values and ends; at least doubles the block.
+    void grow(std::size_t needed);
+    // A block of exactly this many words holding this record's values and ends.
+    void place_in(std::size_t words);
+
     std::shared_ptr<Keys> keys_;
-    std::string values_;
-    // Where each value ends in values_.
-    std::vector<std::uint32_t> ends_;
+    std::unique_ptr<std::uint32_t[]> block_;
+    std::uint32_t words_ = 0;
+    std::uint32_t count_ = 0;
+    std::uint32_t bytes_ = 0;
 };
 
 // Makes records of one list of keys, one after another, as a reader of many rows does: the
