@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/short_copy.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -153,8 +155,7 @@ public:
             more_values_than_keys();
         if (value.size() > room_.size() - used_)
             grow(value.size());
-        if (!value.empty())
-            std::memcpy(room_.data() + used_, value.data(), value.size());
+        copy_short(room_.data() + used_, value);
         used_ += value.size();
         ends_[added_++] = static_cast<std::uint32_t>(used_);
     }

@@ -3,11 +3,13 @@
 #include "app/record_json.h"
 
 #include "app/record_store.h"
+#include "app/short_copy.h"
 #include "app/utf8_text.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -41,49 +43,6 @@ bool has_zero_byte(std::uint64_t bytes)
 
 bool outside_ascii(std::uint64_t bytes) { return (bytes & every_byte(0x80)) != 0; }
 
-template <typename Word>
-Word load(const char* p)
-{
-    Word word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-template <typename Word>
-void store(char* p, Word word)
-{
-    std::memcpy(p, &word, sizeof word);
-}
-
-// Copies a text of a few bytes, as keys and values mostly are, without a call: two loads
-// that may overlap cover it.
-[[gnu::always_inline]] inline char* copy_short(char* out, std::string_view text)
-{
-    const char* in = text.data();
-    const std::size_t size = text.size();
-    if (size > 32) {
-        std::memcpy(out, in, size);
-    } else if (size >= 16) {
-        char first[16];
-        char last[16];
-        std::memcpy(first, in, 16);
-        std::memcpy(last, in + size - 16, 16);
-        std::memcpy(out, first, 16);
-        std::memcpy(out + size - 16, last, 16);
-    } else if (size >= 8) {
-        store(out, load<std::uint64_t>(in));
-        store(out + size - 8, load<std::uint64_t>(in + size - 8));
-    } else if (size >= 4) {
-        store(out, load<std::uint32_t>(in));
-        store(out + size - 4, load<std::uint32_t>(in + size - 4));
-    } else if (size > 0) {
-        out[0] = in[0];
-        out[size / 2] = in[size / 2];
-        out[size - 1] = in[size - 1];
-    }
-    return out + size;
-}
-
 // Checks the characters of the text that begin from checked up to to; checked, which lies
 // where a character begins, moves past them. A character may run on past to.
 [[gnu::always_inline]] inline bool check_utf8(std::string_view text, std::size_t& checked, std::size_t to)
@@ -107,8 +66,8 @@ void store(char* p, Word word)
 [[gnu::always_inline]] inline void copy_word(
     char* out, std::string_view text, std::size_t at, unsigned& care, std::size_t& checked)
 {
-    const auto bytes = load<std::uint64_t>(text.data() + at);
-    store(out + at, bytes);
+    const auto bytes = load_word<std::uint64_t>(text.data() + at);
+    store_word(out + at, bytes);
     care |= escapes_in(bytes);
     if (!outside_ascii(bytes))
         checked = std::max(checked, at + 8);
@@ -134,10 +93,10 @@ void store(char* p, Word word)
     }
     std::uint64_t bytes = 0;
     if (size >= 4) {
-        const auto first = load<std::uint32_t>(in);
-        const auto last = load<std::uint32_t>(in + size - 4);
-        store(out, first);
-        store(out + size - 4, last);
+        const auto first = load_word<std::uint32_t>(in);
+        const auto last = load_word<std::uint32_t>(in + size - 4);
+        store_word(out, first);
+        store_word(out + size - 4, last);
         bytes = first | std::uint64_t(last) << 32;
     } else {
         for (std::size_t i = 0; i < size; ++i) {
@@ -196,7 +155,7 @@ unsigned care_of_values(std::string_view values)
     const std::size_t size = values.size();
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
-        const auto bytes = load<std::uint64_t>(values.data() + i);
+        const auto bytes = load_word<std::uint64_t>(values.data() + i);
         care |= escapes_in(bytes);
         wide |= outside_ascii(bytes);
     }
@@ -287,7 +246,8 @@ private:
 class ListWriter {
 public:
     explicit ListWriter(const std::function<void(std::string_view)>& take)
-        : take_(take), buffer_(piece_size, '\0'), out_(buffer_.data()), end_(out_ + buffer_.size())
+        : take_(take), buffer_(std::make_unique_for_overwrite<char[]>(piece_size)), size_(piece_size),
+          out_(buffer_.get()), end_(out_ + size_)
     {
     }
 
@@ -341,8 +301,8 @@ public:
 
     void hand_over()
     {
-        take_(std::string_view(buffer_.data(), static_cast<std::size_t>(out_ - buffer_.data())));
-        out_ = buffer_.data();
+        take_(std::string_view(buffer_.get(), static_cast<std::size_t>(out_ - buffer_.get())));
+        out_ = buffer_.get();
     }
 
 private:
@@ -357,10 +317,12 @@ private:
     void make_room(std::size_t needed)
     {
         hand_over();
-        if (buffer_.size() < needed)
-            buffer_.resize(needed);
-        out_ = buffer_.data();
-        end_ = out_ + buffer_.size();
+        if (size_ < needed) {
+            buffer_ = std::make_unique_for_overwrite<char[]>(needed);
+            size_ = needed;
+        }
+        out_ = buffer_.get();
+        end_ = out_ + size_;
     }
 
     // Only where room() made room for it.
@@ -385,7 +347,8 @@ private:
     }
 
     const std::function<void(std::string_view)>& take_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_;
     char* out_;
     char* end_;
 };

@@ -1,5 +1,6 @@
 #include "uploads/csv_table.h"
 
+#include "app/short_copy.h"
 #include "app/utf8_text.h"
 #include "platform/file_system.h"
 #include "uploads/upload_text.h"
@@ -27,8 +28,7 @@ public:
     {
         if (cell.size() > room_.size() - used_)
             room_.resize(std::max(2 * room_.size(), used_ + cell.size()));
-        if (!cell.empty())
-            std::memcpy(room_.data() + used_, cell.data(), cell.size());
+        copy_short(room_.data() + used_, cell);
         starts_[place] = used_;
         sizes_[place] = cell.size();
         used_ += cell.size();
