@@ -28,8 +28,20 @@ void Record::Keys::cut(std::size_t count)
 
 Record::Record(std::initializer_list<Field> fields)
 {
+    // Records built from a list of fields mostly come one after another with the same keys,
+    // as a screen or a test makes them: such a record shares the keys of the last one.
+    thread_local std::weak_ptr<Keys> last_built;
+    if (std::shared_ptr<Keys> last = last_built.lock()) {
+        const bool same = last->names.size() == fields.size()
+            && std::equal(fields.begin(), fields.end(), last->names.begin(),
+                [](const Field& field, const std::string& name) { return field.first == name; });
+        if (same)
+            keys_ = std::move(last);
+    }
     for (const auto& [key, value] : fields)
         set(key, value);
+    if (keys_)
+        last_built = keys_;
 }
 
 std::size_t Record::place_of(std::string_view key) const

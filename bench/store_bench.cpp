@@ -95,12 +95,15 @@ public:
 
     const fs::path& path() const { return path_; }
     const RecordList& records() const { return records_; }
+    // The same records each built on its own, as a screen makes a new one.
+    const RecordList& records_built_alone() const { return built_alone_; }
     const std::string& text() const { return text_; }
     fs::path data() const { return path_ / "Velmora" / "Data"; }
 
 private:
     fs::path path_;
     RecordList records_;
+    RecordList built_alone_ = member_records();
     std::string text_;
 };
 
@@ -168,9 +171,11 @@ double median(std::vector<double> values)
 }
 
 // The save and the bare write of the same bytes taken in turns, so that a busy moment of the
-// machine or the disk falls on both sides alike; reports both medians and their ratio.
+// machine or the disk falls on both sides alike; reports both medians and their ratio. The
+// list saved is the one loaded (argument 0), or the same records each built alone (1).
 void SaveBesideBareWrite(benchmark::State& state)
 {
+    const RecordList& records = state.range(0) == 0 ? documents().records() : documents().records_built_alone();
     using clock = std::chrono::steady_clock;
     RecordStore store(documents().path());
     store.load("MFadm01");
@@ -184,7 +189,7 @@ void SaveBesideBareWrite(benchmark::State& state)
         for (int side = 0; side < 2; ++side) {
             const auto start = clock::now();
             if ((side == 0) == save_first)
-                benchmark::DoNotOptimize(store.save("MFadm01", documents().records()));
+                benchmark::DoNotOptimize(store.save("MFadm01", records));
             else
                 write_fsync_rename(documents().text(), temporary, target);
             ((side == 0) == save_first ? save_ms : bare_ms).push_back(milliseconds(clock::now() - start));
@@ -235,7 +240,7 @@ void JsonLibraryDump(benchmark::State& state)
 
 BENCHMARK(RecordStoreSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BareWriteFsyncRename)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SaveBesideBareWrite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(41);
+BENCHMARK(SaveBesideBareWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(41);
 BENCHMARK(RecordStoreLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JsonLibraryReadAndParse)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SerializeRecordList)->Unit(benchmark::kMillisecond)->UseRealTime();

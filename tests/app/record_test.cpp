@@ -79,3 +79,16 @@ TEST(Record, EqualRecordsAreEqualWhetherOrNotTheyShareTheirKeys)
     EXPECT_FALSE((Record{{"a", "1"}, {"c", "2"}}) == alone);
     EXPECT_FALSE((Record{{"a", "1"}}) == alone);
 }
+
+TEST(Record, RecordsMadeFromTheSameFieldsStayApartWhenOneChanges)
+{
+    Record first{{"a", "1"}, {"b", "2"}};
+    Record second{{"a", "3"}, {"b", "4"}};
+    ASSERT_TRUE(first.shares_keys_with(second));
+    second.set("c", "5");
+    first.set("d", "6");
+    const Record third{{"a", "7"}, {"b", "8"}};
+    EXPECT_EQ(described(first), (std::vector<std::string>{"a=1", "b=2", "d=6"}));
+    EXPECT_EQ(described(second), (std::vector<std::string>{"a=3", "b=4", "c=5"}));
+    EXPECT_EQ(described(third), (std::vector<std::string>{"a=7", "b=8"}));
+}
