@@ -206,13 +206,6 @@ void Record::append_key(std::string_view key)
     keys_->push(std::move(name));
 }
 
-void Record::reserve(std::size_t keys, std::size_t value_bytes)
-{
-    const std::size_t needed = 4 * keys + value_bytes;
-    if (needed > 4 * std::size_t(count_) + bytes_ + room())
-        place_in(words_for(std::max(value_bytes, std::size_t(bytes_)), std::max(keys, std::size_t(count_))));
-}
-
 void Record::clear()
 {
     count_ = 0;

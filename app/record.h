@@ -84,7 +84,6 @@ public:
     void set_value(std::size_t place, std::string_view value);
     // Appends a key the caller knows the record does not hold.
     void append(std::string_view key, std::string_view value);
-    void reserve(std::size_t keys, std::size_t value_bytes);
     // Takes every value away. The keys stay for the next record built with them in their
     // order, which then shares them with the records copied from this one, and so does the room.
     void clear();
