@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/short_copy.h"
+#include "app/short_text.h"
 
 #include <cstddef>
 #include <cstdint>

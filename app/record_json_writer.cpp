@@ -3,7 +3,7 @@
 #include "app/record_json.h"
 
 #include "app/record_store.h"
-#include "app/short_copy.h"
+#include "app/short_text.h"
 #include "app/utf8_text.h"
 
 #include <algorithm>
@@ -219,20 +219,13 @@ public:
     std::size_t size() const { return size_; }
 
 private:
-    // Keys are a few letters: compared in place, which is cheaper than a call to compare them.
     bool same_keys(const Record& record) const
     {
         if (record.size() != keys_.size())
             return false;
-        for (std::size_t place = 0; place < keys_.size(); ++place) {
-            const std::string_view key = record.key(place);
-            const std::string& known = keys_[place];
-            if (key.size() != known.size())
+        for (std::size_t place = 0; place < keys_.size(); ++place)
+            if (!same_short_text(record.key(place), keys_[place]))
                 return false;
-            for (std::size_t i = 0; i < key.size(); ++i)
-                if (key[i] != known[i])
-                    return false;
-        }
         return true;
     }
 

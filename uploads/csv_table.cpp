@@ -1,6 +1,6 @@
 #include "uploads/csv_table.h"
 
-#include "app/short_copy.h"
+#include "app/short_text.h"
 #include "app/utf8_text.h"
 #include "platform/file_system.h"
 #include "uploads/upload_text.h"

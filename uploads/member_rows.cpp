@@ -2,6 +2,7 @@
 
 #include "app/field_rules.h"
 #include "app/record_order.h"
+#include "app/short_text.h"
 #include "app/text.h"
 
 #include <algorithm>
@@ -15,22 +16,11 @@ const std::array<std::string_view, 2> activity_values = {"Active", "Inactive"};
 const std::array<std::string_view, 7> grouping_values = {
     "Routine", "Leadership", "High School", "Middle School", "Gap Youth", "Children", "Nursery"};
 
-// Cells are a few letters: compared in place, which is cheaper than a call to compare them,
-// and every row compares several.
-bool same_text(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
 
 template <std::size_t N>
 bool one_of(const std::array<std::string_view, N>& values, std::string_view value)
 {
-    return std::any_of(values.begin(), values.end(), [value](std::string_view known) { return same_text(known, value); });
+    return std::any_of(values.begin(), values.end(), [value](std::string_view known) { return same_short_text(known, value); });
 }
 
 QString qt(std::string_view text) { return to_qt(text); }
@@ -80,11 +70,11 @@ public:
     // as invalid and ends the upload.
     std::optional<RowEnd> owner_mismatch(std::string_view admin, std::string_view sponsor, const UploadKeys& keys)
     {
-        if (!same_text(admin, keys.admin_id)) {
+        if (!same_short_text(admin, keys.admin_id)) {
             ++outcome_.counts.invalid;
             return stop(QStringLiteral("Administrator mismatch, ") + qt(keys.admin_id) + QStringLiteral(" / ") + qt(admin));
         }
-        if (!same_text(sponsor, keys.sponsor_id)) {
+        if (!same_short_text(sponsor, keys.sponsor_id)) {
             ++outcome_.counts.invalid;
             return stop(QStringLiteral("Sponsor mismatch, ") + qt(keys.sponsor_id) + QStringLiteral(" / ") + qt(sponsor));
         }
@@ -173,7 +163,7 @@ std::optional<RowEnd> check_against_others(RowChecks& checks, std::string_view s
     // An upload into an empty member file need not hash every sort name.
     if (!existing.empty() && existing.contains(sort_name))
         return RowEnd::Existing;
-    if (same_text(sort_name, previous_sort_name))
+    if (same_short_text(sort_name, previous_sort_name))
         return checks.process(QStringLiteral("Duplicate upload Adult ") + qt(sort_name));
     previous_sort_name = sort_name;
     return std::nullopt;

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-// Copies of the few bytes that keys, values and cells mostly are, without a call to memcpy.
+// Copies and comparisons of the few bytes that keys, values and cells mostly are, without a
+// call to memcpy or memcmp.
 
 template <typename Word>
 Word load_word(const char* p)
@@ -46,4 +47,14 @@ void store_word(char* p, Word word)
         out[size - 1] = in[size - 1];
     }
     return out + size;
+}
+
+inline bool same_short_text(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
 }
