@@ -201,6 +201,19 @@ TEST(SerializeRecordList, RefusesEveryFormThatIsNoUtf8WhereverItStands)
     }
 }
 
+// A record's values lie end to end in memory, where a character cut between two values reads
+// as whole: each value must still be refused on its own.
+TEST(SerializeRecordList, RefusesACharacterSplitBetweenTwoValues)
+{
+    for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{
+             {"Jos\xC3", "\xA9"}, {"\xE2\x82", "\xAC"}, {"\xF0", "\x9F\x98\x80 and more"}, {"x\xC3", ""}}) {
+        const RecordList records = {{{"a", first}, {"b", second}, {"c", "plain"}}};
+        EXPECT_THROW(serialize_record_list(records), StoreFailure) << first << "|" << second;
+    }
+    const RecordList whole = {{{"a", "Jos\xC3\xA9"}, {"b", ""}, {"c", "\xC3\xA9"}}};
+    EXPECT_EQ(serialize_record_list(whole), as_json(whole).dump(2));
+}
+
 TEST(ParseRecordList, ReadsBackWhatWasWritten)
 {
     const RecordList records = mixed_records();
