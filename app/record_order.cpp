@@ -1,6 +1,7 @@
 #include "app/record_order.h"
 
 #include "app/conversions.h"
+#include "app/short_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -75,7 +76,7 @@ std::vector<std::size_t> order_by_tuples(
             if (decides[which])
                 continue;
             decides[which] = is_season(which) ? order_text(record, which) != first_values[which]
-                                              : places.value(record, which) != first_values[which];
+                                              : !same_short_text(places.value(record, which), first_values[which]);
         }
     }
     std::vector<std::size_t> deciding;
