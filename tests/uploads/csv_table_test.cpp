@@ -228,3 +228,25 @@ TEST(CsvTable, APathThatBecomesAPipeIsRefusedWithoutWaiting)
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no read met the pipe";
 }
+
+// Rows handed on as they are read hold every kept column in the order asked for, whatever the
+// header's order, and the table keeps none.
+TEST(CsvTable, RowsTakenAsTheyAreReadHoldEveryKeptColumnInOrder)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "members.csv";
+    write_file(file, "x,mfsn,y,mfad,mfsn\r\n1, Adams ,2,adm01,Other\r\n3\r\n4,Baker\r\n");
+    std::vector<std::string> taken;
+    CsvReading reading;
+    reading.kept = {"mfad", "mfsn", "mfgc"};
+    reading.take_row = [&taken](const std::vector<std::string_view>& cells) {
+        std::string line;
+        for (const std::string_view cell : cells)
+            line += "[" + std::string(cell) + "]";
+        taken.push_back(line);
+    };
+    const CsvFile read = read_csv_file(file, reading);
+    ASSERT_EQ(read.status, CsvFileStatus::Read);
+    EXPECT_TRUE(read.table.rows.empty());
+    EXPECT_EQ(taken, (std::vector<std::string>{"[adm01][Adams][]", "[][][]", "[][Baker][]"}));
+}
