@@ -1,6 +1,7 @@
 #include "app/record.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -82,8 +81,6 @@ public:
     // Replaces the value in place, or appends the key at the end when it is new.
     void set(std::string_view key, std::string_view value);
     void set_value(std::size_t place, std::string_view value);
-    // Appends a key the caller knows the record does not hold.
-    void append(std::string_view key, std::string_view value);
     // Takes every value away. The keys stay for the next record built with them in their
     // order, which then shares them with the records copied from this one, and so does the room.
     void clear();
@@ -119,6 +116,8 @@ private:
         void cut(std::size_t count);
     };
 
+    // Appends a key the record does not hold.
+    void append(std::string_view key, std::string_view value);
     void append_key(std::string_view key);
 
     // The block holds the values from its start and, from its far end backwards, where each
