@@ -27,7 +27,7 @@ public:
     void put(std::size_t place, std::string_view cell)
     {
         if (cell.size() > room_.size() - used_)
-            room_.resize(std::max(2 * room_.size(), used_ + cell.size()));
+            grow(cell.size());
         copy_short(room_.data() + used_, cell);
         starts_[place] = used_;
         sizes_[place] = cell.size();
@@ -42,14 +42,16 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void grow(std::size_t needed) { room_.resize(std::max(2 * room_.size(), used_ + needed)); }
+
     std::string room_ = std::string(1024, '\0');
     std::vector<std::size_t> starts_;
     std::vector<std::size_t> sizes_;
     std::size_t used_ = 0;
 };
 
-// Collects libcsv's fields and rows; the first row is the header. Once stopped it takes
-// nothing more.
+// Collects libcsv's fields and rows; the first row is the header. Once stopped, which only
+// the header can do, it takes nothing more, and the reading ends with that header.
 struct RowCollector {
     RowCollector(const KeptColumns& kept, std::function<bool(const std::vector<std::string>&)> take_header,
         const RowTaker& take_row)
@@ -67,8 +69,10 @@ struct RowCollector {
     std::vector<std::string_view> kept_keys;
     std::optional<RecordMaker> rows;
     // Whether the kept columns stand in the header in the order asked for, as they do in
-    // a file the program's users make; each cell then goes straight to the row's record.
+    // a file the program's users make; each cell then goes straight to the row's record,
+    // unless the rows are handed on as they are read.
     bool in_order = true;
+    bool straight_to_record = false;
     // Otherwise the cells of the row being read, by place, taken in order at its end; and so
     // too for a row handed on as it is read, its places those of every kept column.
     RowRoom cells;
@@ -77,25 +81,31 @@ struct RowCollector {
 
     void on_field(std::string_view cell)
     {
+        if (have_header) {
+            if (column < place.size() && place[column] >= 0) {
+                if (straight_to_record)
+                    rows->add(trimmed_cell(cell));
+                else
+                    cells.put(std::size_t(place[column]), trimmed_cell(cell));
+            }
+            ++column;
+            return;
+        }
+        on_header_field(cell);
+    }
+
+    // Out of line, so that the call for every cell of the rows stays short.
+    [[gnu::noinline]] void on_header_field(std::string_view cell)
+    {
         if (stopped)
             return;
-        if (!have_header) {
-            if (table.header.size() == most_upload_columns) {
-                failure = "the header line has more than " + std::to_string(most_upload_columns)
-                    + " columns, far more than an upload file needs";
-                stopped = true;
-                return;
-            }
-            table.header.emplace_back(cell);
+        if (table.header.size() == most_upload_columns) {
+            failure = "the header line has more than " + std::to_string(most_upload_columns)
+                + " columns, far more than an upload file needs";
+            stopped = true;
             return;
         }
-        if (column < place.size() && place[column] >= 0) {
-            if (in_order && !take_row)
-                rows->add(trimmed_blanks(cell));
-            else
-                cells.put(std::size_t(place[column]), trimmed_blanks(cell));
-        }
-        ++column;
+        table.header.emplace_back(cell);
     }
 
     void end_row()
@@ -162,6 +172,7 @@ struct RowCollector {
         }
         if (!in_order)
             cells.reset(kept_keys.size());
+        straight_to_record = in_order;
         rows.emplace(kept_keys);
     }
 };
@@ -173,7 +184,7 @@ void on_field(void* field, std::size_t length, void* collector)
 
 void on_row_end(int, void* collector) { static_cast<RowCollector*>(collector)->end_row(); }
 
-// Header names count with their blanks, so libcsv trims nothing; cells are trimmed later.
+// Header names count with their blanks, so libcsv trims nothing of them.
 int no_space(unsigned char) { return 0; }
 
 struct ParserDeleter {
@@ -183,6 +194,43 @@ struct ParserDeleter {
         delete parser;
     }
 };
+
+using Parser = std::unique_ptr<csv_parser, ParserDeleter>;
+
+// A strict parser; one that trims no blanks, or one that keeps libcsv's own rule of dropping
+// spaces and tabs around unquoted fields.
+Parser strict_parser(bool trims_nothing)
+{
+    Parser parser(new csv_parser);
+    if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0)
+        throw std::bad_alloc();
+    if (trims_nothing)
+        csv_set_space_func(parser.get(), no_space);
+    return parser;
+}
+
+bool space_or_tab(char c) { return c == ' ' || c == '\t'; }
+
+// Whether libcsv's own rule for spaces and tabs could read the rows differently from reading
+// them as they stand. Around unquoted cells it drops only what the cells' trim drops anyway;
+// it differs where a space or tab begins a line (a line of blanks it skips) or stands beside
+// a quote (a quoted field it would take with blanks around it, which a strict reading refuses).
+bool blanks_read_differently(std::string_view text)
+{
+    const char* const end = text.data() + text.size();
+    const auto followed_by_blank = [end](const char* at) { return at + 1 < end && space_or_tab(at[1]); };
+    if (!text.empty() && space_or_tab(text.front()))
+        return true;
+    for (const char mark : {'\n', '\r', '"'}) {
+        for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, mark, std::size_t(end - at)))); ++at) {
+            if (followed_by_blank(at))
+                return true;
+            if (mark == '"' && at > text.data() && space_or_tab(at[-1]))
+                return true;
+        }
+    }
+    return false;
+}
 
 // Where the quoted field that is still open at the end of the text begins; the text is
 // otherwise well formed, as the strict parse read it to its end.
@@ -238,13 +286,26 @@ std::size_t count_of(std::string_view text, char c)
     return count;
 }
 
+CsvTable finished(RowCollector&& collector)
+{
+    if (collector.failure)
+        throw CsvError(*collector.failure);
+    return std::move(collector.table);
+}
+
+// The next piece of the header line to read: through its next line break, at most a piece
+// of the text, so that a header far too wide or refused stops the reading early.
+std::size_t header_piece(std::string_view text, std::size_t offset)
+{
+    constexpr std::size_t most = 1 << 16;
+    const std::string_view rest = text.substr(offset, most);
+    const std::size_t line_break = rest.find_first_of("\r\n");
+    return line_break == std::string_view::npos ? rest.size() : line_break + 1;
+}
+
 CsvTable parse_csv(std::string_view text, const KeptColumns& kept,
     std::function<bool(const std::vector<std::string>&)> take_header, const RowTaker& take_row)
 {
-    std::unique_ptr<csv_parser, ParserDeleter> parser(new csv_parser);
-    if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0)
-        throw std::bad_alloc();
-    csv_set_space_func(parser.get(), no_space);
     RowCollector collector(kept, std::move(take_header), take_row);
     // Room for a row a line, so the list of rows is not grown by doubling; a quoted line
     // break makes it only a little larger than needed.
@@ -254,25 +315,37 @@ CsvTable parse_csv(std::string_view text, const KeptColumns& kept,
             lines = count_of(text, '\r');
         collector.table.rows.reserve(lines + 1);
     }
-    // In pieces, so that a header refused stops the reading before the rows.
-    constexpr std::size_t piece = 1 << 16;
-    for (std::size_t offset = 0; offset < text.size() && !collector.stopped; offset += piece) {
-        const std::size_t length = std::min(piece, text.size() - offset);
-        const std::size_t parsed = csv_parse(parser.get(), text.data() + offset, length, on_field, on_row_end, &collector);
+    const auto parse = [&](csv_parser* parser, std::size_t offset, std::size_t length) {
+        const std::size_t parsed = csv_parse(parser, text.data() + offset, length, on_field, on_row_end, &collector);
         if (parsed != length) {
-            if (csv_error(parser.get()) == CSV_EPARSE)
+            if (csv_error(parser) == CSV_EPARSE)
                 throw malformed_at(text, offset + parsed);
-            throw std::runtime_error(std::string("CSV reading failed: ") + csv_strerror(csv_error(parser.get())));
+            throw std::runtime_error(std::string("CSV reading failed: ") + csv_strerror(csv_error(parser)));
         }
+    };
+    // The header is read as it stands; the rows, where that reads them alike, by libcsv's
+    // own rule for blanks, which reads them faster.
+    Parser parser = strict_parser(true);
+    std::size_t offset = 0;
+    while (offset < text.size() && !collector.have_header && !collector.stopped) {
+        const std::size_t length = header_piece(text, offset);
+        parse(parser.get(), offset, length);
+        offset += length;
     }
-    if (!collector.stopped && csv_fini(parser.get(), on_field, on_row_end, &collector) != 0) {
+    if (collector.stopped)
+        return finished(std::move(collector));
+    const std::string_view rows = text.substr(offset);
+    if (!rows.empty()) {
+        if (!blanks_read_differently(rows))
+            parser = strict_parser(false);
+        parse(parser.get(), offset, rows.size());
+    }
+    if (csv_fini(parser.get(), on_field, on_row_end, &collector) != 0) {
         if (csv_error(parser.get()) == CSV_EPARSE)
             throw CsvError(line_text(text, unclosed_quote_start(text)) + " begins a quoted field that is never closed");
         throw std::runtime_error(std::string("CSV reading failed: ") + csv_strerror(csv_error(parser.get())));
     }
-    if (collector.failure)
-        throw CsvError(*collector.failure);
-    return std::move(collector.table);
+    return finished(std::move(collector));
 }
 
 std::string path_text(const std::filesystem::path& file) { return file.string(); }

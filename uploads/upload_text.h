@@ -33,3 +33,12 @@ std::optional<char32_t> first_control_character(std::string_view utf8);
 std::string trim_blanks(std::string_view utf8);
 // The same, as a part of the text given.
 std::string_view trimmed_blanks(std::string_view utf8);
+// The same for the cells of a file, most of which begin and end with a letter of ASCII.
+inline std::string_view trimmed_cell(std::string_view utf8)
+{
+    const auto plain = [](char byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        return b > 0x20 && b < 0x80;
+    };
+    return utf8.empty() || (plain(utf8.front()) && plain(utf8.back())) ? utf8 : trimmed_blanks(utf8);
+}

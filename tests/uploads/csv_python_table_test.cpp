@@ -68,13 +68,21 @@ const Case cases[] = {
     {"line of empty cells", "a,b\n,\n", {{"a", "b"}, {"", ""}}, nullptr, nullptr},
     {"blank line between rows", "a,b\n1,2\n\n3,4\n", {{"a", "b"}, {"1", "2"}, {}, {"3", "4"}}, nullptr, nullptr},
     {"blanks around an unquoted cell", "a,b\n  1 , 2\n", {{"a", "b"}, {"  1 ", " 2"}}, nullptr, nullptr},
+    {"blanks around cells inside a line", "a,b\n1 ,\t2\t\n", {{"a", "b"}, {"1 ", "\t2\t"}}, nullptr, nullptr},
+    {"a line of blanks", "a,b\n1,2\n \t\n3,4\n", {{"a", "b"}, {"1", "2"}, {" \t"}, {"3", "4"}}, nullptr, nullptr},
+    {"blanks around header names", " a,b \n1,2\n", {{" a", "b "}, {"1", "2"}}, nullptr, nullptr},
     {"text after a closing quote", "a,b\n\"Ann\"x,2\n", {}, "',' expected after '\"'",
         "line 2 has text after the closing quote of a field"},
     {"blank after a closing quote", "a,b\n\"Ann\" ,2\n", {}, "',' expected after '\"'",
         "line 2 has text after the closing quote of a field"},
+    {"blank after a closing quote at a line's end", "a,b\n1,\"Ann\" \n", {}, "',' expected after '\"'",
+        "line 2 has text after the closing quote of a field"},
     // Python takes a quote inside a field that began without one as a letter; RFC 4180 wants
     // such a field quoted, and this reader refuses it rather than guess.
     {"blank before an opening quote", "a,b\n1, \"Ann\"\n", {{"a", "b"}, {"1", " \"Ann\""}}, nullptr,
+        "line 2 has a quote inside a field that does not begin with one; a field that holds quotes is written "
+        "in quotes, each of its quotes doubled"},
+    {"tab before an opening quote", "a,b\n1,\t\"Ann\"\n", {{"a", "b"}, {"1", "\t\"Ann\""}}, nullptr,
         "line 2 has a quote inside a field that does not begin with one; a field that holds quotes is written "
         "in quotes, each of its quotes doubled"},
     {"quote inside an unquoted cell", "a,b\nO\"Neil,2\n", {{"a", "b"}, {"O\"Neil", "2"}}, nullptr,
