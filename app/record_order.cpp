@@ -4,6 +4,7 @@
 #include "app/short_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -45,6 +46,22 @@ struct TupleOrder {
         return false;
     }
 };
+
+// A record's place and the number its value leads with.
+struct Lead {
+    std::uint64_t number;
+    std::size_t row;
+};
+
+// The first eight bytes of a value as one number that orders as the bytes do, a shorter
+// value padded with zeros.
+std::uint64_t lead_number(std::string_view value)
+{
+    std::uint64_t number = 0;
+    for (std::size_t at = 0; at < 8; ++at)
+        number = (number << 8) | (at < value.size() ? static_cast<unsigned char>(value[at]) : 0u);
+    return number;
+}
 
 // The stable order of the records by the keys, as indexes.
 std::vector<std::size_t> order_by_tuples(
@@ -112,20 +129,25 @@ std::vector<std::size_t> order_by_tuples(
     if (std::is_sorted(order.begin(), order.end(), TupleOrder{tuples, deciding_width, columns, descending}))
         return order;
 
-    // To sort, the deciding values are copied into one block, so the comparisons of a long
-    // list read that block and not records spread over memory; the views of the records
-    // give way to views of the block.
-    std::size_t block_size = 0;
-    for (const std::string_view value : tuples)
-        block_size += value.size();
-    std::string block;
-    block.reserve(block_size);
-    for (std::string_view& value : tuples) {
-        const std::size_t at = block.size();
-        block += value;
-        value = std::string_view(block.data() + at, value.size());
+    // Each record is sorted by the eight bytes of its first deciding value that follow the
+    // bytes every record shares there, read as one number; only records alike in those
+    // bytes are compared further, so most comparisons read neither the records nor the views.
+    std::size_t shared = tuples[0].size();
+    for (std::size_t row = 1; row < records.size() && shared > 0; ++row) {
+        const std::string_view value = tuples[row * deciding_width].substr(0, shared);
+        shared = std::size_t(std::mismatch(value.begin(), value.end(), tuples[0].begin()).first - value.begin());
     }
-    std::stable_sort(order.begin(), order.end(), TupleOrder{tuples, deciding_width, columns, descending});
+    std::vector<Lead> leads(records.size());
+    for (std::size_t row = 0; row < records.size(); ++row)
+        leads[row] = {lead_number(tuples[row * deciding_width].substr(shared)), row};
+    const TupleOrder by_tuples{tuples, deciding_width, columns, descending};
+    std::stable_sort(leads.begin(), leads.end(), [&](const Lead& a, const Lead& b) {
+        if (a.number != b.number)
+            return descending ? a.number > b.number : a.number < b.number;
+        return by_tuples(a.row, b.row);
+    });
+    for (std::size_t row = 0; row < records.size(); ++row)
+        order[row] = leads[row].row;
     return order;
 }
 

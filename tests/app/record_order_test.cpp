@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +79,32 @@ TEST(SortRecords, KeepsTheOrderOfEqualKeys)
         {{"kdsn", "B"}, {"tag", "3"}}, {{"kdsn", "A"}, {"tag", "4"}}, {{"kdsn", "B"}, {"tag", "5"}}};
     sort_kids(records);
     EXPECT_EQ(column(records, "tag"), (std::vector<std::string>{"2", "4", "1", "3", "5"}));
+}
+
+// Values alike in their first bytes, or beyond their first eight, or in all but a NUL or a
+// byte above 0x7F, sort as their bytes compare, ascending and descending, equal ones in place.
+TEST(SortRecords, ValuesAlikeInTheirFirstBytesSortAsTheirBytesCompare)
+{
+    const std::string tails[] = {"", std::string(1, '\0'), "a", "ab", "abcdefgh", "abcdefghi", "abcdefgh" + std::string(1, '\0'),
+        "\xC3\xA9", "\xFF", "b"};
+    RecordList records;
+    for (std::size_t i = 0; i < 60; ++i) {
+        const std::string name = (i % 4 == 0 ? "Family" : "Family000") + tails[(i * 7) % std::size(tails)];
+        records.push_back({{"mfad", "adm01"}, {"mfsp", i % 5 == 0 ? "S2" : "S1"}, {"mfsn", name}, {"tag", std::to_string(i)}});
+    }
+    for (const bool descending : {false, true}) {
+        RecordList expected = records;
+        std::stable_sort(expected.begin(), expected.end(), [descending](const Record& a, const Record& b) {
+            const auto key = [](const Record& r) { return std::pair(r.get("mfsn"), r.get("mfsp")); };
+            return descending ? key(b) < key(a) : key(a) < key(b);
+        });
+        RecordList sorted = records;
+        if (descending)
+            sort_records_descending(sorted, {"mfad", "mfsn", "mfsp"});
+        else
+            sort_records(sorted, {"mfad", "mfsn", "mfsp"});
+        EXPECT_EQ(column(sorted, "tag"), column(expected, "tag")) << descending;
+    }
 }
 
 TEST(SortRecordsDescending, ReversesTheKeysButKeepsTheOrderOfEqualOnes)
