@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -69,41 +71,64 @@ ConvertedField refused(const QString& text, const QString& message)
     return {false, text, message};
 }
 
-bool is_ascii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
+// What a byte of ASCII may stand for in the fields that are checked byte by byte; a byte
+// outside ASCII belongs to no class, so it never passes a check of its own.
+enum ByteClass : std::uint8_t {
+    not_space = 1,      // ASCII but no white space, as QChar::isSpace has it
+    not_digit = 2,      // ASCII but no digit, as QChar::isDigit has it
+    digit = 4,          // a digit of ASCII
+    email_local = 8,    // [A-Za-z0-9_.+-]
+    email_domain = 16,  // [A-Za-z0-9-]
+    email_last = 32,    // [A-Za-z0-9.-]
+};
 
-// The ASCII characters that QChar::isSpace and QChar::isDigit accept.
-bool is_ascii_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr std::array<std::uint8_t, 256> byte_classes = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 0x80; ++c) {
+        const bool space = c == ' ' || (c >= '\t' && c <= '\r');
+        const bool is_digit = c >= '0' && c <= '9';
+        const bool letter_or_digit = is_digit || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        std::uint8_t byte = is_digit ? digit : not_digit;
+        if (!space)
+            byte |= not_space;
+        if (letter_or_digit || c == '_' || c == '.' || c == '+' || c == '-')
+            byte |= email_local;
+        if (letter_or_digit || c == '-')
+            byte |= email_domain;
+        if (letter_or_digit || c == '.' || c == '-')
+            byte |= email_last;
+        classes[std::size_t(c)] = byte;
+    }
+    return classes;
+}();
+
+std::uint8_t class_of(char c) { return byte_classes[static_cast<unsigned char>(c)]; }
+
+// Whether every byte is of the class.
+bool all_of_class(std::string_view text, ByteClass byte_class)
+{
+    return std::all_of(text.begin(), text.end(), [byte_class](char c) { return (class_of(c) & byte_class) != 0; });
+}
 
 QString qt_text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-// The address form of email_problem, byte by byte; an ASCII rule, so a byte outside ASCII
-// never passes.
+// The address form of email_problem, byte by byte.
 bool is_email_form(std::string_view value)
 {
-    const auto letter_or_digit = [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    };
-    const auto local_part = [&](char c) { return letter_or_digit(c) || c == '_' || c == '.' || c == '+' || c == '-'; };
-    const auto domain_part = [&](char c) { return letter_or_digit(c) || c == '-'; };
-    const auto last_part = [&](char c) { return letter_or_digit(c) || c == '.' || c == '-'; };
     std::size_t i = 0;
-    while (i < value.size() && local_part(value[i]))
-        ++i;
-    if (i == 0 || i == value.size() || value[i] != '@')
+    const auto skip = [&](ByteClass part) {
+        const std::size_t start = i;
+        while (i < value.size() && (class_of(value[i]) & part))
+            ++i;
+        return i > start;
+    };
+    if (!skip(email_local) || i == value.size() || value[i] != '@')
         return false;
-    const std::size_t domain = ++i;
-    while (i < value.size() && domain_part(value[i]))
-        ++i;
-    if (i == domain || i == value.size() || value[i] != '.')
+    ++i;
+    if (!skip(email_domain) || i == value.size() || value[i] != '.')
         return false;
-    const std::size_t last = ++i;
-    while (i < value.size() && last_part(value[i]))
-        ++i;
-    return i > last && i == value.size();
+    ++i;
+    return skip(email_last) && i == value.size();
 }
 }
 
@@ -222,14 +247,14 @@ ConvertedField convert_date(const QString& value)
 
 std::optional<QString> identifier_problem_utf8(std::string_view value)
 {
-    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), [](char c) { return is_ascii_space(c); }))
+    if (!value.empty() && all_of_class(value, not_space))
         return std::nullopt;
     return identifier_problem(qt_text(value));
 }
 
 std::optional<QString> need_name_problem_utf8(std::string_view value)
 {
-    if (!value.empty() && is_ascii(value) && std::none_of(value.begin(), value.end(), [](char c) { return is_ascii_digit(c); }))
+    if (!value.empty() && all_of_class(value, not_digit))
         return std::nullopt;
     return need_name_problem(qt_text(value));
 }
@@ -248,7 +273,7 @@ ConvertedText convert_phone_utf8(std::string_view value)
     std::size_t digits = 0;
     bool digits_and_dashes = true;
     for (const char c : value) {
-        if (is_ascii_digit(c)) {
+        if (class_of(c) & digit) {
             if (digits < 10)
                 stored[digits + digits / 3 - digits / 9] = c;
             ++digits;
