@@ -117,39 +117,43 @@ std::size_t line_of_offset(std::string_view text, std::size_t offset)
     return line;
 }
 
+namespace {
+
+// Only bytes below 0x20 but tab, line feed and carriage return, DEL and the lead byte 0xC2 of
+// the C1 controls can begin a control character.
+bool may_begin_control(unsigned char b) { return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F || b == 0xC2; }
+
+// The place of the first byte from `from` on that may begin a control character; sixteen
+// bytes are looked at together, as a text holds few such bytes or none.
+std::size_t next_possible_control(std::string_view text, std::size_t from)
+{
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    const auto all = [](unsigned char b) { return Bytes{} + b; };
+    std::size_t i = from;
+    for (; i + 16 <= text.size(); i += 16) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + i, sizeof bytes);
+        const Bytes found = ((bytes < all(0x20)) & (bytes != all('\t')) & (bytes != all('\n')) & (bytes != all('\r')))
+            | (bytes == all(0x7F)) | (bytes == all(0xC2));
+        std::uint64_t halves[2];
+        std::memcpy(halves, &found, sizeof halves);
+        if (halves[0] | halves[1])
+            break;
+    }
+    while (i < text.size() && !may_begin_control(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i;
+}
+
+}
+
 std::optional<char32_t> first_control_character(std::string_view utf8)
 {
-    // Only bytes below 0x20, DEL and the lead byte 0xC2 of the C1 controls can begin one.
-    const auto may_begin_control = [](char byte) {
-        const auto b = static_cast<unsigned char>(byte);
-        return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F || b == 0xC2;
-    };
-    constexpr std::uint64_t every_byte = 0x0101010101010101ULL;
-    const auto has_zero_byte = [](std::uint64_t bytes) {
-        return ((bytes - every_byte) & ~bytes & (every_byte * 0x80)) != 0;
-    };
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        // Plain ASCII letters, eight bytes at a time; a line break sends its eight bytes the
-        // slow way, which still finds no control in them.
-        while (i + 8 <= utf8.size()) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, utf8.data() + i, sizeof bytes);
-            const bool low = ((bytes - every_byte * 0x20) & ~bytes & (every_byte * 0x80)) != 0;
-            if (low || has_zero_byte(bytes ^ (every_byte * 0x7F)) || (bytes & (every_byte * 0x80)) != 0)
-                break;
-            i += 8;
-        }
-        for (const std::size_t stop = std::min(utf8.size(), i + 8); i < stop;) {
-            if (!may_begin_control(utf8[i])) {
-                ++i;
-                continue;
-            }
-            const char32_t c = next_code_point(utf8, i);
-            const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-            if (control && c != '\t' && c != '\n' && c != '\r')
-                return c;
-        }
+    for (std::size_t i = next_possible_control(utf8, 0); i < utf8.size(); i = next_possible_control(utf8, i)) {
+        const char32_t c = next_code_point(utf8, i);
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (control && c != '\t' && c != '\n' && c != '\r')
+            return c;
     }
     return std::nullopt;
 }
@@ -158,13 +162,6 @@ std::string trim_blanks(std::string_view utf8) { return std::string(trimmed_blan
 
 std::string_view trimmed_blanks(std::string_view utf8)
 {
-    // Most cells begin and end with a letter of ASCII that is no blank.
-    const auto plain = [](char byte) {
-        const auto b = static_cast<unsigned char>(byte);
-        return b > 0x20 && b < 0x80;
-    };
-    if (utf8.empty() || (plain(utf8.front()) && plain(utf8.back())))
-        return utf8;
     std::size_t begin = 0;
     while (begin < utf8.size()) {
         std::size_t next = begin;

@@ -28,7 +28,7 @@ TEST(UploadText, ControlCharactersMarkNoText)
     EXPECT_EQ(first_control_character(std::string("a\0b", 3)), char32_t(0));
     // A byte Windows-1252 leaves undefined becomes a C1 control.
     EXPECT_EQ(first_control_character(decode_upload_text("a\x81")), char32_t(0x81));
-    // Long texts are read eight bytes at a time: a control in any place of them is found, and
+    // Long texts are read sixteen bytes at a time: a control in any place of them is found, and
     // letters outside ASCII (a no-break space shares the C1 controls' lead byte) are none.
     const std::string line = "Smith,John,john@example.com,\xC2\xA0M\xC3\xBCller,817-555-1212\r\n";
     EXPECT_EQ(first_control_character(line + line + line), std::nullopt);
