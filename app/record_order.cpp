@@ -74,73 +74,59 @@ std::vector<std::size_t> order_by_tuples(
         return order;
     const std::size_t width = keys.size();
     KeyPlaces places(keys);
-    const auto is_season = [&keys](std::size_t which) { return keys.begin()[which] == "seid"; };
-    const auto order_text = [&](const Record& record, std::size_t which) {
-        const std::string_view value = places.value(record, which);
-        return is_season(which) ? season_order_key(value) : std::string(value);
-    };
-
-    // A key on which every record agrees, such as the one administrator of a file, decides
-    // nothing and is left out of the comparisons.
-    places.find_in(records.front());
-    std::vector<std::string> first_values(width);
+    std::vector<char> season(width);
     for (std::size_t which = 0; which < width; ++which)
-        first_values[which] = order_text(records.front(), which);
-    std::vector<char> decides(width);
+        season[which] = keys.begin()[which] == "seid";
+
+    // Row i of a flat table holds views of record i's values, the season ID's order key kept
+    // aside where its view stays put.
+    std::vector<std::string> season_keys;
+    if (std::find(season.begin(), season.end(), 1) != season.end())
+        season_keys.reserve(records.size());
+    std::vector<std::string_view> tuples;
+    tuples.reserve(records.size() * width);
     for (const Record& record : records) {
         places.find_in(record);
         for (std::size_t which = 0; which < width; ++which) {
-            if (decides[which])
-                continue;
-            decides[which] = is_season(which) ? order_text(record, which) != first_values[which]
-                                              : !same_short_text(places.value(record, which), first_values[which]);
-        }
-    }
-    std::vector<std::size_t> deciding;
-    for (std::size_t which = 0; which < width; ++which)
-        if (decides[which])
-            deciding.push_back(which);
-    if (deciding.empty())
-        return order;
-
-    // Row i of a flat table holds views of record i's deciding values, the season ID's order
-    // key kept aside where its view stays put.
-    std::vector<std::string> season_keys;
-    if (std::any_of(deciding.begin(), deciding.end(), is_season))
-        season_keys.reserve(records.size());
-    const std::size_t deciding_width = deciding.size();
-    std::vector<std::string_view> tuples;
-    tuples.reserve(records.size() * deciding_width);
-    for (const Record& record : records) {
-        places.find_in(record);
-        for (const std::size_t which : deciding) {
-            if (is_season(which)) {
-                season_keys.push_back(order_text(record, which));
+            const std::string_view value = places.value(record, which);
+            if (season[which]) {
+                season_keys.push_back(season_order_key(value));
                 tuples.push_back(season_keys.back());
             } else {
-                tuples.push_back(places.value(record, which));
+                tuples.push_back(value);
             }
         }
     }
-    std::vector<std::size_t> columns(deciding_width);
-    for (std::size_t column = 0; column < deciding_width; ++column)
-        columns[column] = column;
+    // A key on which every record agrees, such as the one administrator of a file, decides
+    // nothing and is left out of the comparisons.
+    std::vector<std::size_t> columns;
+    for (std::size_t which = 0; which < width; ++which) {
+        for (std::size_t row = 1; row < records.size(); ++row) {
+            if (!same_short_text(tuples[row * width + which], tuples[which])) {
+                columns.push_back(which);
+                break;
+            }
+        }
+    }
+    if (columns.empty())
+        return order;
+    const TupleOrder by_tuples{tuples, width, columns, descending};
     // A list already in order, as most are when saved, stays as it is.
-    if (std::is_sorted(order.begin(), order.end(), TupleOrder{tuples, deciding_width, columns, descending}))
+    if (std::is_sorted(order.begin(), order.end(), by_tuples))
         return order;
 
     // Each record is sorted by the eight bytes of its first deciding value that follow the
     // bytes every record shares there, read as one number; only records alike in those
     // bytes are compared further, so most comparisons read neither the records nor the views.
-    std::size_t shared = tuples[0].size();
+    const auto first_deciding = [&](std::size_t row) { return tuples[row * width + columns.front()]; };
+    std::size_t shared = first_deciding(0).size();
     for (std::size_t row = 1; row < records.size() && shared > 0; ++row) {
-        const std::string_view value = tuples[row * deciding_width].substr(0, shared);
-        shared = std::size_t(std::mismatch(value.begin(), value.end(), tuples[0].begin()).first - value.begin());
+        const std::string_view value = first_deciding(row).substr(0, shared);
+        shared = std::size_t(std::mismatch(value.begin(), value.end(), first_deciding(0).begin()).first - value.begin());
     }
     std::vector<Lead> leads(records.size());
     for (std::size_t row = 0; row < records.size(); ++row)
-        leads[row] = {lead_number(tuples[row * deciding_width].substr(shared)), row};
-    const TupleOrder by_tuples{tuples, deciding_width, columns, descending};
+        leads[row] = {lead_number(first_deciding(row).substr(shared)), row};
     std::stable_sort(leads.begin(), leads.end(), [&](const Lead& a, const Lead& b) {
         if (a.number != b.number)
             return descending ? a.number > b.number : a.number < b.number;
