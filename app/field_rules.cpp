@@ -269,13 +269,14 @@ std::optional<QString> email_problem_utf8(std::string_view value)
 ConvertedText convert_phone_utf8(std::string_view value)
 {
     // Ten digits among dashes: the stored form ddd-ddd-dddd.
+    static constexpr std::array<std::uint8_t, 10> stored_place = {0, 1, 2, 4, 5, 6, 8, 9, 10, 11};
     char stored[12];
     std::size_t digits = 0;
     bool digits_and_dashes = true;
     for (const char c : value) {
         if (class_of(c) & digit) {
             if (digits < 10)
-                stored[digits + digits / 3 - digits / 9] = c;
+                stored[stored_place[digits]] = c;
             ++digits;
         } else if (c != '-') {
             digits_and_dashes = false;
