@@ -36,12 +36,7 @@ bool MainApp::validation_focus(QWidget* field)
 
 int MainApp::current_tab() const { return ui->tabWidget->currentIndex(); }
 
-void MainApp::set_readonly_entry(Entry* field, const QString& value)
-{
-    field->setReadOnly(false);
-    field->set(value);
-    field->setReadOnly(true);
-}
+void MainApp::set_readonly_entry(Entry* field, const QString& value) { field->set_echo(value); }
 
 void MainApp::_limit_text(PlainText* box, QLabel* counter, int maximum)
 {

@@ -22,8 +22,20 @@ Entry::Entry(QWidget* parent) : QLineEdit(parent)
 
 void Entry::set(const QString& value)
 {
-    if (isReadOnly())
-        return;
+    if (!isReadOnly())
+        show_text(value);
+}
+
+void Entry::set_echo(const QString& value)
+{
+    // Written without leaving the read-only state, each change of which has the style look at
+    // the entry again.
+    setReadOnly(true);
+    show_text(value);
+}
+
+void Entry::show_text(const QString& value)
+{
     QLineEdit::setText(value);
     // A value longer than the field shows its beginning, as a read-only echo cannot be
     // scrolled back by the user.

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 // Single-line entry. get() answers the text without surrounding blanks; set() replaces it,
-// except while the entry is read-only (set_readonly_entry fills echo fields).
+// except while the entry is read-only; set_echo() makes it a read-only echo of a value.
 class Entry : public QLineEdit {
     Q_OBJECT
 public:
@@ -19,6 +19,7 @@ public:
     QString get() const { return text().trimmed(); }
     void set(const QString& value);
     void setText(const QString& value) { set(value); }
+    void set_echo(const QString& value);
 
 Q_SIGNALS:
     // The user moved the keyboard focus away from this entry inside the window.
@@ -29,6 +30,9 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void show_text(const QString& value);
 };
 
 // Blue label; a screen's prompt label remembers its first text as its default text.

@@ -60,19 +60,16 @@ TEST(Entry, ATextLongerThanTheFieldShowsItsBeginning)
     entry->set(name);
     EXPECT_EQ(entry->cursorPosition(), 0);
     Entry* echo = ScreenToolkit::_echo(&page, 10, 40, 60);
-    echo->setReadOnly(false);
-    echo->set(name);
-    echo->setReadOnly(true);
+    echo->set_echo(name);
     EXPECT_EQ(echo->cursorPosition(), 0);
+    EXPECT_TRUE(echo->isReadOnly());
 }
 
 TEST(Entry, EchoFieldKeepsItsTextAgainstSetAndTyping)
 {
     QWidget page;
     Entry* echo = ScreenToolkit::_echo(&page, 10, 10, 120);
-    echo->setReadOnly(false);
-    echo->QLineEdit::setText(QStringLiteral("Acme Club"));
-    echo->setReadOnly(true);
+    echo->set_echo(QStringLiteral("Acme Club"));
 
     echo->set(QStringLiteral("Other"));
     echo->setText(QString());
