@@ -3,6 +3,7 @@
 #include "app/short_text.h"
 #include "app/utf8_text.h"
 #include "platform/file_system.h"
+#include "uploads/row_batches.h"
 #include "uploads/upload_text.h"
 
 #include <csv.h>
@@ -14,41 +15,6 @@
 #include <system_error>
 
 namespace {
-
-// The cells of one row by place, written end to end into room kept from one row to the next.
-class RowRoom {
-public:
-    void reset(std::size_t places)
-    {
-        starts_.assign(places, 0);
-        sizes_.assign(places, 0);
-        used_ = 0;
-    }
-    void put(std::size_t place, std::string_view cell)
-    {
-        if (cell.size() > room_.size() - used_)
-            grow(cell.size());
-        copy_short(room_.data() + used_, cell);
-        starts_[place] = used_;
-        sizes_[place] = cell.size();
-        used_ += cell.size();
-    }
-    std::string_view cell(std::size_t place) const { return std::string_view(room_.data() + starts_[place], sizes_[place]); }
-    std::size_t places() const { return sizes_.size(); }
-    void clear()
-    {
-        std::fill(sizes_.begin(), sizes_.end(), 0);
-        used_ = 0;
-    }
-
-private:
-    [[gnu::noinline]] void grow(std::size_t needed) { room_.resize(std::max(2 * room_.size(), used_ + needed)); }
-
-    std::string room_ = std::string(1024, '\0');
-    std::vector<std::size_t> starts_;
-    std::vector<std::size_t> sizes_;
-    std::size_t used_ = 0;
-};
 
 // Collects libcsv's fields and rows; the first row is the header. Once stopped, which only
 // the header can do, it takes nothing more, and the reading ends with that header.
@@ -73,10 +39,10 @@ struct RowCollector {
     // unless the rows are handed on as they are read.
     bool in_order = true;
     bool straight_to_record = false;
-    // Otherwise the cells of the row being read, by place, taken in order at its end; and so
-    // too for a row handed on as it is read, its places those of every kept column.
-    RowRoom cells;
-    std::vector<std::string_view> row_cells;
+    // Otherwise the cells of the row being read, by place, taken in order at its end.
+    RowBatch cells{0};
+    // Rows handed on as they are read, their places those of every kept column.
+    std::optional<RowPipeline> pipeline;
     std::size_t column = 0;
 
     void on_field(std::string_view cell)
@@ -85,6 +51,8 @@ struct RowCollector {
             if (column < place.size() && place[column] >= 0) {
                 if (straight_to_record)
                     rows->add(trimmed_cell(cell));
+                else if (pipeline)
+                    pipeline->put(std::size_t(place[column]), trimmed_cell(cell));
                 else
                     cells.put(std::size_t(place[column]), trimmed_cell(cell));
             }
@@ -117,15 +85,12 @@ struct RowCollector {
             arrange_columns();
             if (take_header && !take_header(table.header))
                 stopped = true;
-        } else if (take_row) {
-            for (std::size_t at = 0; at < cells.places(); ++at)
-                row_cells[at] = cells.cell(at);
-            take_row(row_cells);
-            cells.clear();
+        } else if (pipeline) {
+            pipeline->end_row();
         } else {
             if (!in_order) {
                 for (std::size_t at = 0; at < cells.places(); ++at)
-                    rows->add(cells.cell(at));
+                    rows->add(cells.cell(0, at));
                 cells.clear();
             }
             table.rows.push_back(rows->take());
@@ -150,8 +115,7 @@ struct RowCollector {
             for (std::size_t at = 0; at < kept.size(); ++at)
                 if (const std::size_t column = first_column(kept[at]); column < table.header.size())
                     place[column] = int(at);
-            cells.reset(kept.size());
-            row_cells.assign(kept.size(), std::string_view());
+            pipeline.emplace(take_row, kept.size());
             return;
         }
         int last_place = -1;
@@ -171,7 +135,7 @@ struct RowCollector {
             last_place = at;
         }
         if (!in_order)
-            cells.reset(kept_keys.size());
+            cells = RowBatch(kept_keys.size());
         straight_to_record = in_order;
         rows.emplace(kept_keys);
     }
@@ -290,6 +254,8 @@ CsvTable finished(RowCollector&& collector)
 {
     if (collector.failure)
         throw CsvError(*collector.failure);
+    if (collector.pipeline && !collector.stopped)
+        collector.pipeline->finish();
     return std::move(collector.table);
 }
 

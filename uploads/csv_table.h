@@ -58,6 +58,9 @@ struct CsvFile {
 
 // Takes each row as it is read: the cells under every kept column in the order asked for,
 // empty where the header lacks the column or the row is short. The views last until it returns.
+// It runs on a thread of its own, taking the rows one at a time in the file's order while the
+// file is read on; once read_csv_file returns it has taken them all, and what it threw is
+// thrown from there.
 using RowTaker = std::function<void(const std::vector<std::string_view>& cells)>;
 
 struct CsvReading {

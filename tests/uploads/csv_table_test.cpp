@@ -250,3 +250,55 @@ TEST(CsvTable, RowsTakenAsTheyAreReadHoldEveryKeptColumnInOrder)
     EXPECT_TRUE(read.table.rows.empty());
     EXPECT_EQ(taken, (std::vector<std::string>{"[adm01][Adams][]", "[][][]", "[][Baker][]"}));
 }
+
+// Rows are taken on a thread of their own, in batches: every row of a file of many batches
+// comes in the file's order and whole, all taken once the reading returns.
+TEST(CsvTable, RowsTakenAsTheyAreReadComeInTheFilesOrderAcrossBatches)
+{
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "members.csv";
+    std::string text = "mfsn,mfad\n";
+    for (int row = 0; row < 1000; ++row)
+        text += "Family" + std::to_string(row) + ",adm" + std::string(std::size_t(row % 40), 'x') + "\n";
+    write_file(file, text);
+    std::vector<std::string> taken;
+    CsvReading reading;
+    reading.kept = {"mfad", "mfsn"};
+    reading.take_row = [&taken](const std::vector<std::string_view>& cells) {
+        taken.push_back(std::string(cells[1]) + "|" + std::string(cells[0]));
+    };
+    ASSERT_EQ(read_csv_file(file, reading).status, CsvFileStatus::Read);
+    ASSERT_EQ(taken.size(), 1000u);
+    for (int row = 0; row < 1000; ++row)
+        EXPECT_EQ(taken[std::size_t(row)], "Family" + std::to_string(row) + "|adm" + std::string(std::size_t(row % 40), 'x'));
+}
+
+// A failure of the row taker ends its taking and comes out of the reading; a file that turns
+// out not to be CSV after many rows are taken fails as any other, the taking stopped.
+TEST(CsvTable, ATakerThatFailsOrAFileBadAfterManyRowsEndsTheReading)
+{
+    struct TakerFailure {};
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "members.csv";
+    std::string rows = "mfsn\n";
+    for (int row = 0; row < 1000; ++row)
+        rows += "Family" + std::to_string(row) + "\n";
+    write_file(file, rows);
+    int taken = 0;
+    CsvReading reading;
+    reading.kept = {"mfsn"};
+    reading.take_row = [&taken](const std::vector<std::string_view>&) {
+        if (++taken == 300)
+            throw TakerFailure();
+    };
+    EXPECT_THROW(read_csv_file(file, reading), TakerFailure);
+    EXPECT_EQ(taken, 300);
+
+    write_file(file, rows + "\"never closed\n" + rows);
+    taken = 0;
+    reading.take_row = [&taken](const std::vector<std::string_view>&) { ++taken; };
+    const CsvFile read = read_csv_file(file, reading);
+    EXPECT_EQ(read.status, CsvFileStatus::Failed);
+    EXPECT_EQ(read.failure, file.string() + ": line 1002 begins a quoted field that is never closed");
+    EXPECT_LE(taken, 1000);
+}
