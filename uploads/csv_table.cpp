@@ -35,10 +35,8 @@ struct RowCollector {
     std::vector<std::string_view> kept_keys;
     std::optional<RecordMaker> rows;
     // Whether the kept columns stand in the header in the order asked for, as they do in
-    // a file the program's users make; each cell then goes straight to the row's record,
-    // unless the rows are handed on as they are read.
+    // a file the program's users make; each cell then goes straight to the row's record.
     bool in_order = true;
-    bool straight_to_record = false;
     // Otherwise the cells of the row being read, by place, taken in order at its end.
     RowBatch cells{0};
     // Rows handed on as they are read, their places those of every kept column.
@@ -49,10 +47,10 @@ struct RowCollector {
     {
         if (have_header) {
             if (column < place.size() && place[column] >= 0) {
-                if (straight_to_record)
-                    rows->add(trimmed_cell(cell));
-                else if (pipeline)
+                if (pipeline)
                     pipeline->put(std::size_t(place[column]), trimmed_cell(cell));
+                else if (in_order)
+                    rows->add(trimmed_cell(cell));
                 else
                     cells.put(std::size_t(place[column]), trimmed_cell(cell));
             }
@@ -136,7 +134,6 @@ struct RowCollector {
         }
         if (!in_order)
             cells = RowBatch(kept_keys.size());
-        straight_to_record = in_order;
         rows.emplace(kept_keys);
     }
 };
